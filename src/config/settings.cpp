@@ -1,0 +1,159 @@
+// Settings: the record's JSON form, the settings folder, loading and saving.
+
+#include "config/settings.h"
+
+#include <array>
+#include <atomic>
+#include <system_error>
+
+#include "config/enum_json.h"
+#include "config/json_record.h"
+#include "config/text_encoding.h"
+#include "config/text_file.h"
+#include "platform/platform.h"
+
+namespace config {
+namespace {
+
+constexpr std::array<std::string_view, 6> settings_keys{
+    "cursor", "replace_all", "apply_on_launch", "favorites", "click_on", "click_effect",
+};
+
+constexpr std::string_view settings_file = "settings.json";
+constexpr std::string_view backup_file = "settings.json.bad";
+
+// Set by load_settings when settings.json existed but could not be read;
+// the next save first moves that file aside. Process-wide: the settings
+// folder is one per user.
+std::atomic<bool> unreadable_file_on_disk{false};
+
+}  // namespace
+
+// ------------------------------------------------------------- JSON form
+
+morlo::Status Settings::serialize(JsonWriter& w) const {
+    w.begin_object();
+    w.key("cursor");
+    if (auto st = cursor.serialize(w); !st) return st;
+    w.key("replace_all");
+    w.boolean(replace_all);
+    w.key("apply_on_launch");
+    w.boolean(apply_on_launch);
+    w.key("favorites");
+    w.begin_array();
+    for (const auto& f : favorites) w.string(f);
+    w.end_array();
+    w.key("click_on");
+    w.boolean(click_on);
+    w.key("click_effect");
+    serialize_click_effect(w, click_effect);
+    w.end_object();
+    return {};
+}
+
+bool Settings::deserialize(JsonReader& r, Settings& out) {
+    Settings s;
+    const RecordForm form{"struct Settings", settings_keys};
+    bool ok = read_record(r, form, [&](std::size_t field) {
+        switch (field) {
+            case 0: return CursorConfig::deserialize(r, s.cursor);
+            case 1: return r.read_bool(s.replace_all);
+            case 2: return r.read_bool(s.apply_on_launch);
+            case 3:
+                return r.read_seq("a sequence", [&](JsonReader::Seq& seq) {
+                    s.favorites.clear();
+                    for (;;) {
+                        bool has = false;
+                        if (!seq.next(has)) return false;
+                        if (!has) return true;
+                        s.favorites.emplace_back();
+                        if (!r.read_string(s.favorites.back())) return false;
+                    }
+                });
+            case 4: return r.read_bool(s.click_on);
+            default: return deserialize_click_effect(r, s.click_effect);
+        }
+    });
+    if (ok) out = std::move(s);
+    return ok;
+}
+
+morlo::Result<std::string> settings_to_json(const Settings& settings) {
+    JsonWriter w(JsonLayout::Pretty);
+    if (auto st = settings.serialize(w); !st) return morlo::fail(st.error());
+    return w.take();
+}
+
+morlo::Result<Settings> settings_from_json(std::string_view text) {
+    if (!is_utf8(text)) return morlo::fail("stream did not contain valid UTF-8");
+    JsonReader r(text);
+    Settings s;
+    if (!Settings::deserialize(r, s) || !r.end()) return morlo::fail(r.error_text());
+    return s;
+}
+
+// ------------------------------------------------------- settings folder
+
+std::optional<std::filesystem::path> settings_dir() {
+    auto roaming = platform::roaming_app_data_dir();
+    if (!roaming) return std::nullopt;
+    auto dir = *roaming / "Morlo";
+    std::error_code ec;
+    (void)std::filesystem::status(dir, ec);
+    if (ec) {
+        auto former = *roaming / "Vantrel";
+        std::error_code ec2;
+        if (std::filesystem::is_directory(former, ec2)) {
+            // A failed move leaves both names as they were; the folder is
+            // then simply made anew by the first save.
+            (void)platform::move_folder(former, dir);
+        }
+    }
+    return dir;
+}
+
+// ------------------------------------------------------ loading and saving
+
+Settings load_settings() {
+    auto dir = settings_dir();
+    if (!dir) return Settings{};
+    auto file = *dir / settings_file;
+
+    std::error_code ec;
+    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) return Settings{};
+
+    auto text = read_text_file(file);
+    auto settings = text ? settings_from_json(*text) : morlo::Result<Settings>(morlo::fail(text.error()));
+    if (!settings) {
+        unreadable_file_on_disk = true;
+        return Settings{};
+    }
+    return std::move(settings).value();
+}
+
+morlo::Status save_settings(const Settings& settings) {
+    auto dir = settings_dir();
+    if (!dir) return morlo::fail("no config directory");
+    auto file = *dir / settings_file;
+
+    std::error_code ec;
+    std::filesystem::create_directories(*dir, ec);
+    if (ec) return morlo::fail(platform::os_error_text(ec));
+
+    auto text = settings_to_json(settings);
+    if (!text) return morlo::fail(text.error());
+
+    if (unreadable_file_on_disk.load()) {
+        // The user's last saved design is in that file; keep it before the
+        // current settings replace it. The flag stays set until it is kept.
+        auto on_disk = std::filesystem::status(file, ec);
+        if (on_disk.type() != std::filesystem::file_type::not_found) {
+            std::filesystem::rename(file, *dir / backup_file, ec);
+            if (ec) return morlo::fail(platform::os_error_text(ec));
+        }
+        unreadable_file_on_disk = false;
+    }
+    return replace_file(file, *text);
+}
+
+}  // namespace config

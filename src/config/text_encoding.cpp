@@ -1,0 +1,90 @@
+#include "config/text_encoding.h"
+
+#include <cstdint>
+
+namespace config {
+
+bool is_utf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    auto cont = [&](std::size_t k) { return k < n && (at(k) & 0xC0) == 0x80; };
+    while (i < n) {
+        unsigned char c = at(i);
+        if (c < 0x80) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            if (!cont(i + 1)) return false;
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            if (!cont(i + 1) || !cont(i + 2)) return false;
+            unsigned char c1 = at(i + 1);
+            if (c == 0xE0 && c1 < 0xA0) return false;   // overlong
+            if (c == 0xED && c1 >= 0xA0) return false;  // surrogate
+            i += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
+            unsigned char c1 = at(i + 1);
+            if (c == 0xF0 && c1 < 0x90) return false;   // overlong
+            if (c == 0xF4 && c1 >= 0x90) return false;  // past U+10FFFF
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+#ifdef _WIN32
+
+// Windows paths are UTF-16 and may hold lone surrogates, which have no UTF-8 form.
+std::optional<std::string> path_to_utf8(const std::filesystem::path& path) {
+    const std::wstring& w = path.native();
+    std::string out;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        std::uint32_t cp = static_cast<std::uint16_t>(w[i]);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 1 >= w.size()) return std::nullopt;
+            std::uint32_t lo = static_cast<std::uint16_t>(w[i + 1]);
+            if (lo < 0xDC00 || lo > 0xDFFF) return std::nullopt;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+            ++i;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            return std::nullopt;
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+#else
+
+// Elsewhere a path is bytes; only a UTF-8 one can be written as text.
+std::optional<std::string> path_to_utf8(const std::filesystem::path& path) {
+    const std::string& bytes = path.native();
+    if (!is_utf8(bytes)) return std::nullopt;
+    return bytes;
+}
+
+#endif
+
+std::filesystem::path path_from_utf8(std::string_view text) {
+    std::u8string u8(text.begin(), text.end());
+    return std::filesystem::path(u8);
+}
+
+}  // namespace config

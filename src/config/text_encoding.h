@@ -1,0 +1,20 @@
+#pragma once
+// UTF-8 checks and the text form of file-system paths in the JSON files.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool is_utf8(std::string_view bytes);
+
+// A path as UTF-8 text; none when the path is not valid Unicode.
+std::optional<std::string> path_to_utf8(const std::filesystem::path& path);
+
+// The path named by UTF-8 text.
+std::filesystem::path path_from_utf8(std::string_view text);
+
+}  // namespace config

@@ -1,0 +1,71 @@
+#include "library/editor_draft.h"
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "config/settings.h"
+#include "library/file_io.h"
+
+namespace library {
+namespace {
+
+constexpr const char* draft_file = "editor-draft.json";
+constexpr const char* backup_file = "editor-draft.json.bad";
+
+// The draft file that load_draft found but could not use, until save_draft
+// has moved it aside. Kept by path so a later settings folder is not confused
+// with an earlier one.
+std::mutex damaged_mutex;
+std::optional<std::filesystem::path> damaged_draft;
+
+void remember_damaged(const std::filesystem::path& path) {
+    std::lock_guard lock(damaged_mutex);
+    damaged_draft = path;
+}
+
+// True when nothing stands in the way of writing `path`.
+bool set_damaged_draft_aside(const std::filesystem::path& path) {
+    std::lock_guard lock(damaged_mutex);
+    if (damaged_draft != path) return true;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (status.type() != std::filesystem::file_type::not_found) {
+        std::filesystem::rename(path, path.parent_path() / backup_file, ec);
+        if (ec) return false;
+    }
+    damaged_draft.reset();
+    return true;
+}
+
+}  // namespace
+
+std::optional<config::PixelArt> load_draft() {
+    auto dir = config::settings_dir();
+    if (!dir) return std::nullopt;
+    const auto path = *dir / draft_file;
+    FileRead read = read_whole_file(path);
+    if (read.error == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (read.error) {
+        remember_damaged(path);
+        return std::nullopt;
+    }
+    auto art = config::pixel_art_from_json(read.bytes);
+    if (!art || !art->is_valid()) {
+        remember_damaged(path);
+        return std::nullopt;
+    }
+    return std::move(art).value();
+}
+
+void save_draft(const config::PixelArt& art) {
+    auto dir = config::settings_dir();
+    if (!dir) return;
+    std::error_code ec;
+    std::filesystem::create_directories(*dir, ec);
+    const auto path = *dir / draft_file;
+    if (!set_damaged_draft_aside(path)) return;
+    (void)write_file_atomically(path, art.serialize_compact());
+}
+
+}  // namespace library

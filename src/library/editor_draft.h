@@ -1,0 +1,22 @@
+#pragma once
+// The editor's work in progress: one PixelArt as compact JSON in
+// "editor-draft.json" in the settings folder.
+
+#include <optional>
+
+#include "config/pixel_art.h"
+
+namespace library {
+
+// The draft when it reads, parses and is a valid picture; none otherwise.
+// A draft that exists but fails any of these is remembered, so the next
+// save_draft first keeps it as "editor-draft.json.bad" (the user's unsaved
+// drawing may still be recovered from it).
+std::optional<config::PixelArt> load_draft();
+
+// Writes the draft through a temporary file renamed over the old one. Every
+// failure is ignored; a damaged draft that cannot be moved aside is not
+// overwritten.
+void save_draft(const config::PixelArt& art);
+
+}  // namespace library

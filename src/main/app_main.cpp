@@ -1,0 +1,38 @@
+#include "main/app_main.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "config/settings.h"
+#include "platform/install/installer.h"
+#include "platform/platform.h"
+
+namespace app {
+namespace {
+
+bool has_option(std::span<const std::string> args, std::string_view option) {
+    return std::any_of(args.begin(), args.end(), [&](const std::string& a) { return a == option; });
+}
+
+int finish_option(const morlo::Status& status) {
+    if (status) return 0;
+    std::fprintf(stderr, "morlo: %s\n", status.error().c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(std::span<const std::string> args) {
+    config::Settings settings = config::load_settings();
+
+    // "--apply" wins over "--restore" wherever each stands in the list.
+    if (has_option(args, "--apply"))
+        return finish_option(platform::apply_cursor_set(settings.cursor, settings.replace_all));
+    if (has_option(args, "--restore")) return finish_option(platform::restore_default_cursors());
+
+    // Keep the sign-in value pointing at this copy of the program.
+    if (settings.apply_on_launch) (void)platform::set_run_at_sign_in(true);
+    return 0;
+}
+
+}  // namespace app

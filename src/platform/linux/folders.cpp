@@ -1,0 +1,29 @@
+#include <cstring>
+
+#include "platform/linux/standin_paths.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+std::optional<std::filesystem::path> roaming_app_data_dir() {
+    if (auto config = standin::absolute_env_path("XDG_CONFIG_HOME")) return config;
+    if (auto home = standin::absolute_env_path("HOME")) return *home / ".config";
+    return std::nullopt;
+}
+
+morlo::Status move_folder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec) return morlo::fail(os_error_text(ec));
+    return {};
+}
+
+std::string os_error_text(int code) {
+    return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")";
+}
+
+std::string os_error_text(const std::error_code& ec) {
+    return ec.message() + " (os error " + std::to_string(ec.value()) + ")";
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// The door to the operating system. Everything above this module reaches the
+// system only through these calls; there is one implementation for Windows
+// (src/platform/windows) and a stand-in for Linux (src/platform/linux).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "base/result.h"
+
+namespace platform {
+
+// The per-user roaming application-data folder ($XDG_CONFIG_HOME or
+// ~/.config on Linux); none when the system does not report one.
+std::optional<std::filesystem::path> roaming_app_data_dir();
+
+// Renames a folder to a new name within the same parent.
+morlo::Status move_folder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The system's message for an error with its number: "{message} (os error {n})".
+std::string os_error_text(int code);
+std::string os_error_text(const std::error_code& ec);
+
+// Writes or removes the sign-in Run value that starts "morlo --apply".
+morlo::Status set_run_at_sign_in(bool on);
+
+// The system's DPI (96 at 100 %).
+std::uint32_t system_dpi();
+
+// max(system DPI / 96, 1), in single precision.
+float system_scale();
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The commands of morlo-tool. Each takes the arguments after its own name and
+// returns the process's exit code.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tool {
+
+using Args = std::span<const std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(Args);
+};
+
+int read_design(Args args);
+int gallery(Args args);
+
+// Reads a whole file; false when it cannot be read.
+bool read_text_file(const std::string& path, std::string& text);
+
+}  // namespace tool

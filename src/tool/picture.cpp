@@ -1,0 +1,91 @@
+#include "tool/picture.h"
+
+#include <stb/stb_easy_font.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+
+namespace tool {
+
+bool write_png(const std::string& path, std::uint32_t width, std::uint32_t height,
+               const std::vector<std::uint8_t>& rgba) {
+    return stbi_write_png(path.c_str(), int(width), int(height), 4, rgba.data(), int(width * 4)) != 0;
+}
+
+namespace {
+
+constexpr int pad = 8;
+constexpr int caption_height = 16;
+
+void put(Picture& pic, int x, int y, const std::uint8_t c[4]) {
+    if (x < 0 || y < 0 || x >= int(pic.width) || y >= int(pic.height)) return;
+    std::uint8_t* p = &pic.rgba[(std::size_t(y) * pic.width + x) * 4];
+    // Source-over onto an opaque background.
+    int a = c[3];
+    for (int k = 0; k < 3; ++k) p[k] = std::uint8_t((c[k] * a + p[k] * (255 - a) + 127) / 255);
+    p[3] = 255;
+}
+
+void fill_rect(Picture& pic, int x0, int y0, int w, int h, const std::uint8_t c[4]) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) put(pic, x, y, c);
+}
+
+void checkerboard(Picture& pic, int x0, int y0, int w, int h) {
+    const std::uint8_t light[4] = {204, 204, 204, 255}, dark[4] = {153, 153, 153, 255};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) put(pic, x0 + x, y0 + y, ((x / 6 + y / 6) % 2) ? dark : light);
+}
+
+void draw_frame(Picture& pic, int x0, int y0, const render::Frame& f) {
+    for (std::uint32_t y = 0; y < f.height; ++y)
+        for (std::uint32_t x = 0; x < f.width; ++x)
+            put(pic, x0 + int(x), y0 + int(y), &f.rgba[(std::size_t(y) * f.width + x) * 4]);
+}
+
+void draw_text(Picture& pic, int x0, int y0, const std::string& text) {
+    static char buffer[60000];
+    int quads = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, buffer, sizeof buffer);
+    const std::uint8_t ink[4] = {235, 235, 235, 255};
+    const float* v = reinterpret_cast<const float*>(buffer);
+    for (int q = 0; q < quads; ++q, v += 16) {
+        // Each vertex is x, y, z, colour (4 floats); a quad is 4 vertices.
+        int x1 = int(v[0]), y1 = int(v[1]), x2 = int(v[8]), y2 = int(v[9]);
+        fill_rect(pic, x0 + x1, y0 + y1, x2 - x1, y2 - y1, ink);
+    }
+}
+
+}  // namespace
+
+Picture contact_sheet(const std::vector<SheetCell>& cells, int columns) {
+    columns = std::max(1, columns);
+    // Every cell is as large as the largest one.
+    int cell_w = 60, cell_h = 0;
+    for (const auto& c : cells) {
+        int w = 0, h = 0;
+        for (const auto& f : c.frames) {
+            w += int(f.width) + 2;
+            h = std::max(h, int(f.height));
+        }
+        cell_w = std::max({cell_w, w, stb_easy_font_width(const_cast<char*>(c.caption.c_str()))});
+        cell_h = std::max(cell_h, h);
+    }
+    const int rows = (int(cells.size()) + columns - 1) / columns;
+    const int step_x = cell_w + pad, step_y = cell_h + caption_height + pad;
+    Picture sheet(std::uint32_t(columns * step_x + pad), std::uint32_t(rows * step_y + pad));
+    const std::uint8_t background[4] = {32, 32, 36, 255};
+    fill_rect(sheet, 0, 0, int(sheet.width), int(sheet.height), background);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        int x = pad + int(i % columns) * step_x, y = pad + int(i / columns) * step_y;
+        checkerboard(sheet, x, y, cell_w, cell_h);
+        int fx = x;
+        for (const auto& f : cells[i].frames) {
+            draw_frame(sheet, fx, y, f);
+            fx += int(f.width) + 2;
+        }
+        draw_text(sheet, x, y + cell_h + 3, cells[i].caption);
+    }
+    return sheet;
+}
+
+}  // namespace tool

@@ -1,0 +1,74 @@
+// Reading and replacing whole files.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "config/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "morlo-textfile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path dir_;
+};
+
+TEST_F(TextFile, ReadingReportsTheSystemErrorOrBadText) {
+    auto missing = config::read_text_file(dir_ / "none.json");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "No such file or directory (os error 2)");
+
+    auto folder = config::read_text_file(dir_);
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.error(), "Is a directory (os error 21)");
+
+    std::ofstream(dir_ / "latin1.json", std::ios::binary) << "caf\xe9";
+    auto latin1 = config::read_text_file(dir_ / "latin1.json");
+    ASSERT_FALSE(latin1.ok());
+    EXPECT_EQ(latin1.error(), "stream did not contain valid UTF-8");
+
+    std::ofstream(dir_ / "ok.json", std::ios::binary) << "caf\xc3\xa9";
+    auto ok = config::read_text_file(dir_ / "ok.json");
+    ASSERT_TRUE(ok.ok());
+    EXPECT_EQ(*ok, "caf\xc3\xa9");
+}
+
+TEST_F(TextFile, ReplacingLeavesTheNewTextAndNoTemporaryFile) {
+    auto file = dir_ / "a.json";
+    ASSERT_TRUE(config::replace_file(file, "first").ok());
+    ASSERT_TRUE(config::replace_file(file, "second, and longer").ok());
+    EXPECT_EQ(*config::read_text_file(file), "second, and longer");
+    ASSERT_TRUE(config::replace_file(file, "").ok());
+    EXPECT_EQ(*config::read_text_file(file), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFile, FailedReplaceKeepsTheOldFile) {
+    auto file = dir_ / "a.json";
+    ASSERT_TRUE(config::replace_file(file, "kept").ok());
+    // A folder standing where the temporary file would go makes the write fail.
+    fs::create_directory(dir_ / "a.json.tmp");
+    auto st = config::replace_file(file, "lost");
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.error(), "Is a directory (os error 21)");
+    EXPECT_EQ(*config::read_text_file(file), "kept");
+
+    auto nowhere = config::replace_file(dir_ / "no" / "such" / "b.json", "x");
+    ASSERT_FALSE(nowhere.ok());
+    EXPECT_EQ(nowhere.error(), "No such file or directory (os error 2)");
+}
+
+}  // namespace

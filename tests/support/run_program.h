@@ -1,0 +1,46 @@
+#pragma once
+// Runs one of the built programs with arguments and captures what it says.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_home.h"
+
+namespace testing_support {
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string shell_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    return q + "'";
+}
+
+// Runs build/NAME with the given arguments; the environment is the test's own.
+inline ProgramRun run_program(const std::string& name, const std::vector<std::string>& args,
+                              const std::filesystem::path& scratch) {
+    std::string cmd = shell_quote(std::string(MORLO_BUILD_DIR) + "/" + name);
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    auto out = scratch / "stdout.txt";
+    auto err = scratch / "stderr.txt";
+    cmd += " </dev/null >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string());
+    int status = std::system(cmd.c_str());
+    ProgramRun run;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = read_file(out);
+    run.err = read_file(err);
+    return run;
+}
+
+}  // namespace testing_support
