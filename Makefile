@@ -16,8 +16,15 @@ build: configure
 run: build
 	@$(BUILD)/morlo
 
+# The Windows door is cross-compiled with mingw-w64 and tested under Wine.
+WINBUILD = $(BUILD)/windows
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S tests/platform/windows -B $(WINBUILD) -G Ninja \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake >/dev/null
+	@cmake --build $(WINBUILD) -j $(JOBS)
+	@ctest --test-dir $(WINBUILD) --output-on-failure
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

@@ -1,7 +1,8 @@
 #pragma once
 // The door to the operating system. Everything above this module reaches the
-// system only through these calls; there is one implementation for Windows
-// (src/platform/windows) and a stand-in for Linux (src/platform/linux).
+// system only through these calls and those of cursors.h; there is one
+// implementation for Windows (src/platform/windows) and a stand-in for Linux
+// (src/platform/linux).
 
 #include <cstdint>
 #include <filesystem>

@@ -17,7 +17,11 @@ struct Command {
 };
 
 int read_design(Args args);
+int ani_info(Args args);
 int gallery(Args args);
+int render_design(Args args);
+int sheet(Args args);
+int draw_brand(Args args);
 
 // Reads a whole file; false when it cannot be read.
 bool read_text_file(const std::string& path, std::string& text);

@@ -20,7 +20,11 @@ namespace {
 
 const Command commands[] = {
     {"read-design", "read-design FILE", read_design},
+    {"ani-info", "ani-info FILE", ani_info},
     {"gallery", "gallery", gallery},
+    {"render", "render FILE [--scale S] [--out DIR]", render_design},
+    {"sheet", "sheet KIND --out FILE.png [--scale S]", sheet},
+    {"draw-brand", "draw-brand --out DIR", draw_brand},
 };
 
 int usage() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/run_program.h"
 #include "support/temp_home.h"
 
@@ -7,32 +9,77 @@ using namespace testing_support;
 
 namespace {
 
-const std::string apply_error = "morlo: installing cursors is not available yet\n";
-const std::string restore_error = "morlo: restoring cursors is not available yet\n";
+std::filesystem::path standin(const TempHome& home) { return home.state() / "morlo-standin"; }
 
-struct OptionCase {
-    std::vector<std::string> args;
-    int exit_code;
-    std::string err;
-};
+// The stand-in's installed cursors, by file name.
+std::vector<std::string> cursor_files(const TempHome& home) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(standin(home), ec)) {
+        auto name = e.path().filename().string();
+        if (name.starts_with("cursor-")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using Names = std::vector<std::string>;
 
 }  // namespace
 
 TEST(CommandLine, OptionsMatchWholeArgumentsAndApplyWins) {
-    const OptionCase cases[] = {
-        {{"--apply", "--restore"}, 1, apply_error},
-        {{"--restore", "--apply"}, 1, apply_error},
-        {{"something", "--restore"}, 1, restore_error},
-        {{"--APPLY"}, 0, ""},
-        {{"--apply=1"}, 0, ""},
-        {{"-restore"}, 0, ""},
+    // A text cursor is installed before each run: applying the normal cursor
+    // alone and restoring both put it back to the default (remove its file).
+    struct Case {
+        std::vector<std::string> args;
+        Names left;
+    };
+    const Case cases[] = {
+        {{"--apply", "--restore"}, {"cursor-32512.cur"}},
+        {{"--restore", "--apply"}, {"cursor-32512.cur"}},
+        {{"something", "--restore"}, {}},
+        {{"--APPLY"}, {"cursor-32513.cur"}},
+        {{"--apply=1"}, {"cursor-32513.cur"}},
+        {{"-restore"}, {"cursor-32513.cur"}},
     };
     for (const auto& c : cases) {
         TempHome home;
+        write_file(standin(home) / "cursor-32513.cur", "text cursor");
         auto run = run_program("morlo", c.args, home.root());
-        EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0];
-        EXPECT_EQ(run.err, c.err) << c.args[0];
+        EXPECT_EQ(run.exit_code, 0) << c.args[0];
+        EXPECT_EQ(run.err, "") << c.args[0];
+        EXPECT_EQ(cursor_files(home), c.left) << c.args[0];
     }
+}
+
+TEST(CommandLine, ApplyInstallsTheSavedDesignAndRestoreRemovesIt) {
+    struct Case {
+        std::string settings;
+        std::size_t installed;
+    };
+    const Case cases[] = {{"{}", 1}, {"{\"replace_all\": true}", 14}};
+    for (const auto& c : cases) {
+        TempHome home;
+        write_file(home.config() / "Morlo" / "settings.json", c.settings);
+        auto run = run_program("morlo", {"--apply"}, home.root());
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        auto files = cursor_files(home);
+        EXPECT_EQ(files.size(), c.installed) << c.settings;
+        EXPECT_TRUE(std::filesystem::exists(standin(home) / "cursor-32512.cur")) << c.settings;
+
+        run = run_program("morlo", {"--restore"}, home.root());
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(cursor_files(home), Names{}) << c.settings;
+    }
+}
+
+TEST(CommandLine, AFailedApplyPrintsOneLineAndExitsWithOne) {
+    TempHome home;
+    write_file(home.config() / "Morlo" / "settings.json", "{\"cursor\": {\"shape\": \"Image\"}}");
+    auto run = run_program("morlo", {"--apply"}, home.root());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "morlo: Pick an image file first\n");
+    EXPECT_EQ(run.out, "");
 }
 
 TEST(CommandLine, FormerSettingsFolderIsMovedIntoPlace) {
@@ -69,6 +116,8 @@ TEST(CommandLine, RunValueIsRefreshedOnlyOnAPlainStartWithApplyAtSignIn) {
         run_program("morlo", c.args, home.root());
         auto key = home.state() / "morlo-standin" / "run-key";
         EXPECT_EQ(std::filesystem::exists(key), c.written) << c.settings;
-        if (c.written) EXPECT_NE(read_file(key).find("Morlo=\""), std::string::npos);
+        if (c.written) {
+            EXPECT_NE(read_file(key).find("Morlo=\""), std::string::npos);
+        }
     }
 }

@@ -1,16 +1,16 @@
 #pragma once
-// Installs designs as the system's cursors and puts the defaults back.
+// Installs designs as the system's cursors. The installer renders; the door
+// below it (platform/cursors.h) only turns frames into cursors.
 
 #include "base/result.h"
 #include "config/cursor_config.h"
+#include "platform/cursors.h"  // restore_default_cursors
 
 namespace platform {
 
 // Renders the design at the system scale and installs it on the normal cursor,
-// or on all 14 cursor roles when replace_all is set.
+// or on all 14 cursor roles when replace_all is set. The first failure stops;
+// roles installed before it stay installed.
 morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_all);
-
-// Puts the system's default cursors back.
-morlo::Status restore_default_cursors();
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+#include "logo/logo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "image/image_format.h"
+#include "image/lanczos.h"
+
+extern const unsigned char embedded_logo_png[];
+extern const std::size_t embedded_logo_png_size;
+extern const unsigned char embedded_wordmark_png[];
+extern const std::size_t embedded_wordmark_png_size;
+
+namespace logo {
+namespace {
+
+// The pictures are part of the program: one that does not decode is a broken
+// build, and the program stops with the message.
+render::DecodedFrame decode_embedded(const unsigned char* data, std::size_t size, const char* message) {
+    auto frames = render::decode_with_stb({data, size});
+    if (!frames || frames->empty()) {
+        std::fprintf(stderr, "%s\n", message);
+        std::abort();
+    }
+    return std::move(frames->front());
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> app_icon(std::uint32_t side) {
+    auto logo = decode_embedded(embedded_logo_png, embedded_logo_png_size, "embedded logo is a valid PNG");
+    return render::resize_lanczos3(logo.rgba, logo.width, logo.height, side, side);
+}
+
+Picture wordmark(std::uint32_t height) {
+    auto mark = decode_embedded(embedded_wordmark_png, embedded_wordmark_png_size, "embedded wordmark is a valid PNG");
+    // round(h × width / height) in single precision, halves away from zero.
+    const float w = std::round(static_cast<float>(height) * static_cast<float>(mark.width) /
+                               static_cast<float>(mark.height));
+    Picture out;
+    out.width = w >= 4294967295.0f ? 4294967295u : (w > 0.0f ? static_cast<std::uint32_t>(w) : 0u);
+    out.height = height;
+    out.rgba = render::resize_lanczos3(mark.rgba, mark.width, mark.height, out.width, height);
+    return out;
+}
+
+}  // namespace logo

@@ -1,0 +1,107 @@
+// The stand-in's system cursors are files, so tests and people can see what
+// was installed: cursor-{id}.cur (a still cursor) or cursor-{id}.ani (a copy
+// of the animated-cursor file that was loaded) in the stand-in folder.
+
+#include "platform/cursors.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/cursor_bytes.h"
+#include "platform/cursor_fit.h"
+#include "platform/cursor_reader.h"
+#include "platform/linux/standin_paths.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+struct CursorHandle {
+    std::vector<std::uint8_t> file;
+    const char* extension;  // "cur" or "ani"
+};
+
+void CursorRelease::operator()(CursorHandle* cursor) const { delete cursor; }
+
+namespace {
+
+std::string errno_text() { return os_error_text(errno != 0 ? errno : EIO); }
+
+morlo::Result<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& file) {
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return morlo::fail(errno_text());
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return morlo::fail(errno_text());
+    return bytes;
+}
+
+// Written beside the target and renamed over it, so a role never shows half a file.
+morlo::Status replace_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    auto tmp = file;
+    tmp += ".tmp";
+    errno = 0;
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) return morlo::fail(errno_text());
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) return morlo::fail(os_error_text(ec));
+    return {};
+}
+
+bool is_cursor_file(const std::filesystem::path& p) { return p.filename().string().starts_with("cursor-"); }
+
+}  // namespace
+
+morlo::Result<Cursor> cursor_from_frame(const render::Frame& frame) {
+    if (!frame_is_sound(frame)) return morlo::fail("cursor frame is damaged");
+    return Cursor(new CursorHandle{cur_image_bytes(frame), "cur"});
+}
+
+morlo::Result<Cursor> load_animated_cursor(const std::filesystem::path& file, std::uint32_t, std::uint32_t) {
+    auto bytes = read_bytes(file);
+    if (!bytes) return morlo::fail("Couldn't load animated cursor: " + bytes.error());
+    if (auto ani = read_ani_file(*bytes); !ani) return morlo::fail("Couldn't load animated cursor: " + ani.error());
+    return Cursor(new CursorHandle{std::move(*bytes), "ani"});
+}
+
+morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id) {
+    auto dir = standin::state_dir();
+    if (!dir) return morlo::fail("SetSystemCursor failed: " + os_error_text(ENOENT));
+    std::error_code ec;
+    std::filesystem::create_directories(*dir, ec);
+    if (ec) return morlo::fail("SetSystemCursor failed: " + os_error_text(ec));
+
+    const std::string stem = "cursor-" + std::to_string(role_id);
+    auto written = replace_file(*dir / (stem + "." + cursor->extension), cursor->file);
+    if (!written) return morlo::fail("SetSystemCursor failed: " + written.error());
+    // A role holds one cursor: drop the file of the other kind.
+    const char* other = std::string_view(cursor->extension) == "cur" ? ".ani" : ".cur";
+    std::filesystem::remove(*dir / (stem + other), ec);
+    return {};
+}
+
+morlo::Status restore_default_cursors() {
+    auto dir = standin::state_dir();
+    if (!dir) return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(*dir, ec)) return {};
+    std::vector<std::filesystem::path> doomed;
+    for (std::filesystem::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (is_cursor_file(it->path())) doomed.push_back(it->path());
+    }
+    if (ec) return morlo::fail("Couldn't restore cursors: " + os_error_text(ec));
+    for (const auto& p : doomed) {
+        std::filesystem::remove(p, ec);
+        if (ec) return morlo::fail("Couldn't restore cursors: " + os_error_text(ec));
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+// Contact sheets for people to look at: every cell a rendered design on a
+// checkerboard with its name under it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/cursor_config.h"
+#include "render/render.h"
+#include "tool/commands.h"
+#include "tool/picture.h"
+
+namespace tool {
+namespace {
+
+struct NamedDesign {
+    std::string name;
+    config::CursorConfig design;
+};
+
+std::vector<NamedDesign> shape_designs() {
+    using config::Shape;
+    std::vector<NamedDesign> out;
+    for (int i = 0; i < 13; ++i) {
+        config::CursorConfig d;
+        d.shape = static_cast<Shape>(i);
+        out.push_back({std::string(config::shape_name(d.shape)), d});
+    }
+    auto variant = [&](std::string name, Shape shape, auto change) {
+        config::CursorConfig d;
+        d.shape = shape;
+        change(d);
+        out.push_back({std::move(name), d});
+    };
+    variant("Arrow gradient", Shape::Arrow, [](auto& d) {
+        d.gradient = true;
+        d.fill = {255, 90, 60, 255};
+        d.fill2 = {120, 40, 200, 255};
+    });
+    variant("Arrow rot 90", Shape::Arrow, [](auto& d) { d.rotation = 90; });
+    variant("Star glow", Shape::Star, [](auto& d) {
+        d.glow = true;
+        d.fill = {255, 220, 80, 255};
+    });
+    variant("Ring thick", Shape::Ring, [](auto& d) { d.thickness = 0.4f; });
+    variant("Ring thin", Shape::Ring, [](auto& d) { d.thickness = 0.05f; });
+    variant("Plus thick", Shape::Plus, [](auto& d) {
+        d.thickness = 0.4f;
+        d.fill = {80, 200, 255, 255};
+    });
+    variant("Heart big", Shape::Heart, [](auto& d) {
+        d.size = 48;
+        d.fill = {235, 60, 90, 255};
+        d.outline_width = 3;
+    });
+    variant("Hexagon no shadow", Shape::Hexagon, [](auto& d) { d.shadow = false; });
+    return out;
+}
+
+// Pictures to import, written into a scratch folder: a sticker on a plain
+// white background (the cut-out removes it), a photo-like gradient (nothing
+// to cut), the program's own logo and a tall thin strip.
+std::vector<NamedDesign> image_designs() {
+    const auto dir = std::filesystem::temp_directory_path() / "morlo-sheet-images";
+    std::filesystem::create_directories(dir);
+    auto picture = [&](const std::string& name, std::uint32_t w, std::uint32_t h, auto colour) {
+        std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < w; ++x) {
+                auto c = colour(float(x) / float(w), float(y) / float(h));
+                std::copy(c.begin(), c.end(), rgba.begin() + (std::size_t(y) * w + x) * 4);
+            }
+        auto path = dir / name;
+        write_png(path.string(), w, h, rgba);
+        return path;
+    };
+    using Px = std::array<std::uint8_t, 4>;
+    auto sticker = picture("sticker.png", 120, 120, [](float x, float y) {
+        float dx = x - 0.5f, dy = y - 0.5f, r = std::sqrt(dx * dx + dy * dy);
+        if (r < 0.3f) return Px{230, 60, 80, 255};
+        if (r < 0.36f) return Px{40, 20, 30, 255};
+        return Px{255, 255, 255, 255};
+    });
+    auto photo = picture("photo.png", 160, 100, [](float x, float y) {
+        return Px{std::uint8_t(60 + 180 * x), std::uint8_t(120 + 100 * y), std::uint8_t(200 - 150 * x), 255};
+    });
+    auto strip = picture("strip.png", 20, 140, [](float, float y) {
+        return Px{std::uint8_t(255 * y), 200, std::uint8_t(255 - 255 * y), 255};
+    });
+    std::vector<NamedDesign> out;
+    for (auto [name, path] : {std::pair{"sticker", sticker}, {"photo", photo}, {"strip", strip}}) {
+        for (bool cut : {false, true}) {
+            config::CursorConfig d;
+            d.shape = config::Shape::Image;
+            d.size = 48;
+            d.image_path = path;
+            d.image_cutout = cut;
+            out.push_back({std::string(name) + (cut ? " cut" : ""), d});
+        }
+    }
+    config::CursorConfig turned;
+    turned.shape = config::Shape::Image;
+    turned.size = 48;
+    turned.rotation = 30;
+    turned.image_path = sticker;
+    turned.image_cutout = true;
+    out.push_back({"sticker cut 30deg", turned});
+    return out;
+}
+
+// A 16 × 16 face; frame 1 winks. Pixels are r | g << 8 | b << 16 | a << 24.
+config::PixelArt face_art(bool wink) {
+    config::PixelArt art = config::PixelArt::new_art(16, 16);
+    auto& px = art.frames[0];
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            float dx = x - 7.5f, dy = y - 7.5f;
+            if (dx * dx + dy * dy < 56) px[y * 16 + x] = 0xff30d0ffu;  // yellow
+            if (dx * dx + dy * dy >= 42 && dx * dx + dy * dy < 56) px[y * 16 + x] = 0xff202020u;
+        }
+    auto dot = [&](int x, int y) { px[y * 16 + x] = 0xff202020u; };
+    dot(5, 5), dot(5, 6);
+    if (!wink) dot(10, 5), dot(10, 6);
+    else dot(9, 6), dot(11, 6), dot(10, 6);
+    for (int x = 5; x <= 10; ++x) dot(x, 11);
+    dot(4, 10), dot(11, 10);
+    art.hotspot = {8, 8};
+    return art;
+}
+
+std::vector<NamedDesign> pixelart_designs() {
+    std::vector<NamedDesign> out;
+    auto with_art = [&](std::string name, config::PixelArt art, auto change) {
+        config::CursorConfig d;
+        d.art = std::move(art);
+        change(d);
+        out.push_back({std::move(name), d});
+    };
+    with_art("still pixel", face_art(false), [](auto&) {});
+    config::PixelArt winking = face_art(false);
+    winking.frames.push_back(face_art(true).frames[0]);
+    winking.frame_ms = 300;
+    with_art("animated", winking, [](auto&) {});
+    config::PixelArt drawing = face_art(false);
+    drawing.smooth = true;
+    with_art("smooth drawing", drawing, [](auto& d) { d.size = 48; });
+    with_art("pixel size 48", face_art(false), [](auto& d) { d.size = 48; });
+    with_art("hue 120", face_art(false), [](auto& d) { d.anim_hue = 120; });
+    return out;
+}
+
+struct Kind {
+    std::string_view name;
+    std::function<std::vector<NamedDesign>()> designs;
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all = {
+        {"shapes", shape_designs},
+        {"images", image_designs},
+        {"pixelart", pixelart_designs},
+    };
+    return all;
+}
+
+}  // namespace
+
+int sheet(Args args) {
+    std::string kind_name, out;
+    float scale = 1.0f;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
+        else if (args[i] == "--scale" && i + 1 < args.size()) scale = std::strtof(args[++i].c_str(), nullptr);
+        else kind_name = args[i];
+    }
+    const Kind* kind = nullptr;
+    for (const auto& k : kinds())
+        if (k.name == kind_name) kind = &k;
+    if (!kind || out.empty()) {
+        std::fprintf(stderr, "usage: morlo-tool sheet KIND --out FILE.png [--scale S]\nkinds:");
+        for (const auto& k : kinds()) std::fprintf(stderr, " %.*s", int(k.name.size()), k.name.data());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    std::vector<SheetCell> cells;
+    int failures = 0;
+    for (const auto& [name, design] : kind->designs()) {
+        auto rendered = render::render_design(design, scale);
+        if (!rendered) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), rendered.error().c_str());
+            ++failures;
+            continue;
+        }
+        cells.push_back({name, rendered->frames});
+    }
+    Picture pic = contact_sheet(cells, 6);
+    if (!write_png(out, pic.width, pic.height, pic.rgba)) {
+        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return failures ? 1 : 0;
+}
+
+}  // namespace tool
