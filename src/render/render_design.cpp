@@ -1,3 +1,4 @@
+#include "anim/builtin_render.h"
 #include "anim/pixel_art_render.h"
 #include "image/image_cache.h"
 #include "image/image_frame.h"
@@ -31,7 +32,7 @@ morlo::Result<Rendered> render_design(const config::CursorConfig& design, float 
     if (design.art) return anim::render_pixel_art(design, scale);
     if (design.motion) return morlo::fail("Motion designs are not available yet");
     if (design.shape == config::Shape::Image) return render_image(design, scale);
-    if (design.anim) return morlo::fail("Built-in animations are not available yet");
+    if (design.anim) return anim::render_builtin(*design.anim, design, scale);
 
     auto frame = render_shape(design, scale);
     if (!frame) return std::move(frame).take_error();

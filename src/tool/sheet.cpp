@@ -154,16 +154,37 @@ std::vector<NamedDesign> pixelart_designs() {
     return out;
 }
 
+std::vector<NamedDesign> anim_designs() {
+    std::vector<NamedDesign> out;
+    for (std::size_t i = 0; i < config::anim_names.size(); ++i) {
+        config::CursorConfig d;
+        d.anim = static_cast<config::Anim>(i);
+        out.push_back({std::string(config::anim_names[i]), d});
+    }
+    return out;
+}
+
 struct Kind {
     std::string_view name;
     std::function<std::vector<NamedDesign>()> designs;
+    float default_scale = 1.0f;
+    int columns = 6;
 };
+
+// Long animations show every other frame so a strip stays readable.
+std::vector<render::Frame> strip(std::vector<render::Frame> frames) {
+    if (frames.size() <= 12) return frames;
+    std::vector<render::Frame> kept;
+    for (std::size_t i = 0; i < frames.size(); i += 2) kept.push_back(std::move(frames[i]));
+    return kept;
+}
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> all = {
         {"shapes", shape_designs},
         {"images", image_designs},
         {"pixelart", pixelart_designs},
+        {"anims", anim_designs, 2.0f, 1},
     };
     return all;
 }
@@ -172,7 +193,7 @@ const std::vector<Kind>& kinds() {
 
 int sheet(Args args) {
     std::string kind_name, out;
-    float scale = 1.0f;
+    float scale = 0.0f;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
         else if (args[i] == "--scale" && i + 1 < args.size()) scale = std::strtof(args[++i].c_str(), nullptr);
@@ -187,6 +208,7 @@ int sheet(Args args) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    if (scale <= 0.0f) scale = kind->default_scale;
     std::vector<SheetCell> cells;
     int failures = 0;
     for (const auto& [name, design] : kind->designs()) {
@@ -196,9 +218,9 @@ int sheet(Args args) {
             ++failures;
             continue;
         }
-        cells.push_back({name, rendered->frames});
+        cells.push_back({name, strip(rendered->frames)});
     }
-    Picture pic = contact_sheet(cells, 6);
+    Picture pic = contact_sheet(cells, kind->columns);
     if (!write_png(out, pic.width, pic.height, pic.rgba)) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 1;

@@ -121,3 +121,16 @@ TEST(CommandLine, RunValueIsRefreshedOnlyOnAPlainStartWithApplyAtSignIn) {
         }
     }
 }
+
+TEST(CommandLine, AnimatedDesignIsWrittenAsAnAnimatedCursorFile) {
+    TempHome home;
+    write_file(home.config() / "Morlo" / "settings.json", "{\"cursor\": {\"anim\": \"Rainbow\"}}");
+    auto run = run_program("morlo", {"--apply"}, home.root());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    auto ani = home.config() / "Morlo" / "animated.ani";
+    ASSERT_TRUE(std::filesystem::exists(ani));
+    // The strict reader sees every frame of the built-in animation.
+    auto info = run_program("morlo-tool", {"ani-info", ani.string()}, home.root());
+    EXPECT_EQ(info.exit_code, 0) << info.err;
+    EXPECT_TRUE(info.out.starts_with("frames 24 ")) << info.out;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/cursor_config.h"
 #include "image/picture_files.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
@@ -26,7 +27,14 @@ TEST(RenderTool, PrintsFramesSizeHotspotAndTiming) {
     const auto png = home.root() / "wide.png";
     picture_files::write_file(png, picture_files::encode_png(300, 150, picture_files::solid(300, 150, {40, 90, 200, 255})));
 
+    config::CursorConfig pixel;
+    pixel.art = config::PixelArt::new_art(16, 16);
+    pixel.art->frames[0].assign(256, 0xff0000ffu);
+    pixel.art->frames.push_back(std::vector<std::uint32_t>(256, 0xffff0000u));
+    pixel.art->frame_ms = 120;
+
     const RenderCase cases[] = {
+        {"pixel art", *config::cursor_to_json(pixel), {}, "frames 2 size 32x32 hot 1,1 ms 120 pixelated 1\n"},
         {"default arrow", "{}", {}, "frames 1 size 23x32 hot 4,4 ms 0 pixelated 0\n"},
         {"dot at 2", "{\"shape\":\"Dot\"}", {"--scale", "2"}, "frames 1 size 60x60 hot 30,30 ms 0 pixelated 0\n"},
         {"gif", "{\"shape\":\"Image\",\"image_path\":\"" + gif.string() + "\"}", {},
