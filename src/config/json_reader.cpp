@@ -5,6 +5,8 @@
 
 #include "config/json_reader.h"
 
+#include "config/text_encoding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -342,23 +344,6 @@ bool JsonReader::read_number(JsonNumber& out, std::string_view expected) {
 
 namespace {
 
-void push_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -433,7 +418,7 @@ bool JsonReader::parse_unicode_escape(std::string& out) {
     if (!decode_hex_escape(n)) return false;
     if (n >= 0xDC00 && n <= 0xDFFF) return fail(JsonSyntax::LoneLeadingSurrogateInHexEscape);
     if (n < 0xD800 || n > 0xDBFF) {
-        push_utf8(out, n);
+        append_utf8(out, n);
         return true;
     }
     // A leading surrogate must be followed by the escape of a trailing one.
@@ -453,7 +438,7 @@ bool JsonReader::parse_unicode_escape(std::string& out) {
     if (!decode_hex_escape(n2)) return false;
     if (n2 < 0xDC00 || n2 > 0xDFFF) return fail(JsonSyntax::LoneLeadingSurrogateInHexEscape);
     std::uint32_t cp = ((static_cast<std::uint32_t>(n - 0xD800) << 10) | (n2 - 0xDC00u)) + 0x10000u;
-    push_utf8(out, cp);
+    append_utf8(out, cp);
     return true;
 }
 

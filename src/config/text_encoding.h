@@ -1,12 +1,16 @@
 #pragma once
 // UTF-8 checks and the text form of file-system paths in the JSON files.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace config {
+
+// Appends one code point (at most U+10FFFF) in UTF-8.
+void append_utf8(std::string& out, std::uint32_t code_point);
 
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool is_utf8(std::string_view bytes);
