@@ -1,0 +1,60 @@
+#pragma once
+// Small helpers shared by the motion tests: canvases and paths made in code
+// and the pixels read back from them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "motion/canvas.h"
+#include "raster/path.h"
+#include "raster/pixmap.h"
+
+namespace motion_test {
+
+inline motion::Canvas canvas(std::uint32_t w, std::uint32_t h, raster::Point origin = {}, float scale = 1.0f) {
+    auto c = motion::Canvas::create(w, h, origin, scale);
+    EXPECT_TRUE(c.ok());
+    return std::move(c).value();
+}
+
+inline raster::Path rect(float x, float y, float w, float h) {
+    auto r = raster::Path::rect(x, y, w, h);
+    EXPECT_TRUE(r.ok());
+    return std::move(r).value();
+}
+
+inline raster::Path circle(float cx, float cy, float r) {
+    auto c = raster::Path::circle(cx, cy, r);
+    EXPECT_TRUE(c.ok());
+    return std::move(c).value();
+}
+
+inline raster::Path line(float x0, float y0, float x1, float y1) {
+    raster::Path p;
+    p.move_to(x0, y0);
+    p.line_to(x1, y1);
+    return p;
+}
+
+inline raster::PremultipliedColor px(const motion::Canvas& c, std::uint32_t x, std::uint32_t y) {
+    return c.pixmap.pixel(x, y);
+}
+
+inline std::uint8_t alpha_at(const motion::Canvas& c, std::uint32_t x, std::uint32_t y) {
+    return c.pixmap.pixel(x, y).a;
+}
+
+inline bool blank(const motion::Canvas& c) {
+    for (std::uint8_t b : c.pixmap.data()) {
+        if (b != 0) return false;
+    }
+    return true;
+}
+
+inline raster::PremultipliedColor rgba8(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    return raster::PremultipliedColor{r, g, b, a};
+}
+
+}  // namespace motion_test
