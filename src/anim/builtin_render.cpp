@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "anim/grid_paint.h"
-#include "anim/saturate.h"
+#include "base/saturate.h"
 
 namespace anim {
 
@@ -34,12 +34,12 @@ std::int32_t builtin_factor(const BuiltinKind& kind, float size, float scale) {
     float r = std::round(scale * size / static_cast<float>(kind.h));
     if (!(r >= 1.0f)) r = 1.0f;  // not-a-number counts as below 1
     const std::int32_t limit = 256 / std::max(kind.w, kind.h);
-    return std::max(std::min(saturate_i32(r), limit), 1);
+    return std::max(std::min(morlo::saturate_i32(r), limit), 1);
 }
 
 std::uint32_t builtin_frame_ms(std::uint32_t ms, float anim_speed) {
     const float speed = std::clamp(anim_speed, 0.1f, 5.0f);
-    return std::clamp(saturate_u32(std::round(static_cast<float>(ms) / speed)), 16u, 2000u);
+    return std::clamp(morlo::saturate_u32(std::round(static_cast<float>(ms) / speed)), 16u, 2000u);
 }
 
 render::Rendered render_builtin(config::Anim kind, const config::CursorConfig& design, float scale) {

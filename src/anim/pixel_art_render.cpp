@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "anim/pixel_grid.h"
-#include "anim/saturate.h"
+#include "base/saturate.h"
 #include "draw/resample.h"
 
 namespace anim {
@@ -27,7 +27,7 @@ PixelGrid grid_of(const config::PixelFrame& frame, const ArtScaling& s) {
 std::uint32_t art_frame_ms(std::uint32_t frame_ms, float anim_speed) {
     const float speed = std::clamp(anim_speed, 0.1f, 5.0f);
     const float t = static_cast<float>(frame_ms) / speed;
-    return std::clamp(saturate_u32(std::round(t)), 16u, 5000u);
+    return std::clamp(morlo::saturate_u32(std::round(t)), 16u, 5000u);
 }
 
 render::Frame scale_frame_smooth(const config::PixelFrame& frame, const ArtScaling& s, float f) {
@@ -36,15 +36,15 @@ render::Frame scale_frame_smooth(const config::PixelFrame& frame, const ArtScali
     bytes.reserve(grid.pixels.size() * 4);
     for (const config::Rgba& p : grid.pixels) bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
 
-    const std::uint32_t out_w = std::max(saturate_u32(std::round(static_cast<float>(s.w) * f)), 1u);
-    const std::uint32_t out_h = std::max(saturate_u32(std::round(static_cast<float>(s.h) * f)), 1u);
+    const std::uint32_t out_w = std::max(morlo::saturate_u32(std::round(static_cast<float>(s.w) * f)), 1u);
+    const std::uint32_t out_h = std::max(morlo::saturate_u32(std::round(static_cast<float>(s.h) * f)), 1u);
     render::Frame out;
     out.rgba = draw::resample(bytes, s.w, s.h, out_w, out_h);
     out.width = out_w;
     out.height = out_h;
     // The centre of the hotspot pixel, carried into the resized picture.
-    out.hot_x = std::min(saturate_u32((static_cast<float>(s.hot_x) + 0.5f) * f), out_w - 1);
-    out.hot_y = std::min(saturate_u32((static_cast<float>(s.hot_y) + 0.5f) * f), out_h - 1);
+    out.hot_x = std::min(morlo::saturate_u32((static_cast<float>(s.hot_x) + 0.5f) * f), out_w - 1);
+    out.hot_y = std::min(morlo::saturate_u32((static_cast<float>(s.hot_y) + 0.5f) * f), out_h - 1);
     return out;
 }
 
@@ -76,7 +76,7 @@ morlo::Result<render::Rendered> render_pixel_art(const config::CursorConfig& des
         for (const auto& frame : art.frames) out.frames.push_back(scale_frame_smooth(frame, s, f));
         out.pixelated = false;
     } else {
-        std::int32_t k = saturate_i32(std::round(scale * design.size / static_cast<float>(m)));
+        std::int32_t k = morlo::saturate_i32(std::round(scale * design.size / static_cast<float>(m)));
         // Never larger than 256 pixels a side, so a 256-wide art stays at 1.
         k = k <= 0 ? 1 : std::min(k, static_cast<std::int32_t>(256 / m));
         for (const auto& frame : art.frames) out.frames.push_back(scale_frame_pixel(frame, s, k));

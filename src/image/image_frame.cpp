@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "base/saturate.h"
 #include "image/lanczos.h"
 #include "raster/draw_pixmap.h"
 #include "raster/pixmap.h"
@@ -15,14 +15,8 @@ namespace {
 
 // A float to unsigned 32-bit as a saturating cast does it: NaN and negatives
 // give 0, values past the range the maximum, the rest truncated.
-std::uint32_t saturate_u32(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 4294967296.0f) return std::numeric_limits<std::uint32_t>::max();
-    return std::uint32_t(v);
-}
-
 std::uint32_t rounded_side(std::uint32_t side, float factor) {
-    return std::max<std::uint32_t>(saturate_u32(std::round(float(side) * factor)), 1);
+    return std::max<std::uint32_t>(morlo::saturate_u32(std::round(float(side) * factor)), 1);
 }
 
 }  // namespace
@@ -59,8 +53,8 @@ morlo::Result<Frame> render_image_frame(const DecodedFrame& decoded, const confi
     // The rotated picture sits one pixel in from the top-left.
     const raster::Transform place = rotate.post_translate(1.0f - left, 1.0f - top);
 
-    auto canvas = raster::Pixmap::create(saturate_u32(std::ceil(right - left + 2.0f)),
-                                         saturate_u32(std::ceil(bottom - top + 2.0f)));
+    auto canvas = raster::Pixmap::create(morlo::saturate_u32(std::ceil(right - left + 2.0f)),
+                                         morlo::saturate_u32(std::ceil(bottom - top + 2.0f)));
     if (!canvas) return morlo::fail("image too large");
     raster::PixmapPaint paint;
     paint.quality = raster::FilterQuality::Bicubic;
@@ -89,7 +83,7 @@ std::uint32_t image_frame_ms(const std::vector<DecodedFrame>& decoded, float ani
     for (const DecodedFrame& d : decoded) total += d.delay_ms;
     const std::uint64_t mean = decoded.empty() ? 0 : total / decoded.size();
     const float speed = std::clamp(anim_speed, 0.1f, 5.0f);
-    const std::uint32_t t = saturate_u32(float(mean) / speed);
+    const std::uint32_t t = morlo::saturate_u32(float(mean) / speed);
     return std::clamp<std::uint32_t>(t, 20, 2000);
 }
 

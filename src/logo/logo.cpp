@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/saturate.h"
 #include "image/image_format.h"
 #include "image/lanczos.h"
 
@@ -39,7 +40,7 @@ Picture wordmark(std::uint32_t height) {
     const float w = std::round(static_cast<float>(height) * static_cast<float>(mark.width) /
                                static_cast<float>(mark.height));
     Picture out;
-    out.width = w >= 4294967295.0f ? 4294967295u : (w > 0.0f ? static_cast<std::uint32_t>(w) : 0u);
+    out.width = morlo::saturate_u32(w);
     out.height = height;
     out.rgba = render::resize_lanczos3(mark.rgba, mark.width, mark.height, out.width, height);
     return out;

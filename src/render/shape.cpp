@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/saturate.h"
 #include "image/image_cache.h"
 #include "image/image_frame.h"
 #include "raster/raster.h"
@@ -22,12 +23,7 @@ using raster::Transform;
 Color color_of(config::Rgba c) { return Color::from_rgba8(c.r, c.g, c.b, c.a); }
 
 // A canvas side in whole pixels: the ceiling, saturated into 32 bits.
-std::uint32_t canvas_side(float extent) {
-    float c = std::ceil(extent);
-    if (!(c > 0.0f)) return 0;
-    if (c >= 4294967295.0f) return 4294967295u;
-    return static_cast<std::uint32_t>(c);
-}
+std::uint32_t canvas_side(float extent) { return morlo::saturate_u32(std::ceil(extent)); }
 
 morlo::Result<Frame> render_image_shape(const config::CursorConfig& design, float scale) {
     if (!design.image_path) return morlo::fail("Pick an image file first");
