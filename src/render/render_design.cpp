@@ -2,6 +2,7 @@
 #include "anim/pixel_art_render.h"
 #include "image/image_cache.h"
 #include "image/image_frame.h"
+#include "motion/pipeline/render_motion.h"
 #include "render/render.h"
 
 namespace render {
@@ -30,7 +31,7 @@ morlo::Result<Rendered> render_image(const config::CursorConfig& design, float s
 
 morlo::Result<Rendered> render_design(const config::CursorConfig& design, float scale) {
     if (design.art) return anim::render_pixel_art(design, scale);
-    if (design.motion) return morlo::fail("Motion designs are not available yet");
+    if (design.motion) return motion::render_motion(*design.motion, design, scale);
     if (design.shape == config::Shape::Image) return render_image(design, scale);
     if (design.anim) return anim::render_builtin(*design.anim, design, scale);
 

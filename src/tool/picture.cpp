@@ -77,7 +77,12 @@ Picture contact_sheet(const std::vector<SheetCell>& cells, int columns) {
     fill_rect(sheet, 0, 0, int(sheet.width), int(sheet.height), background);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         int x = pad + int(i % columns) * step_x, y = pad + int(i / columns) * step_y;
-        checkerboard(sheet, x, y, cell_w, cell_h);
+        if (cells[i].backdrop == Backdrop::Checker) {
+            checkerboard(sheet, x, y, cell_w, cell_h);
+        } else {
+            const std::uint8_t dark[4] = {18, 18, 20, 255}, light[4] = {238, 238, 240, 255};
+            fill_rect(sheet, x, y, cell_w, cell_h, cells[i].backdrop == Backdrop::Dark ? dark : light);
+        }
         int fx = x;
         for (const auto& f : cells[i].frames) {
             draw_frame(sheet, fx, y, f);

@@ -22,10 +22,13 @@ struct Picture {
 bool write_png(const std::string& path, std::uint32_t width, std::uint32_t height,
                const std::vector<std::uint8_t>& rgba);
 
+enum class Backdrop { Checker, Dark, Light };
+
 // One cell of a contact sheet: a set of frames and a caption.
 struct SheetCell {
     std::string caption;
     std::vector<render::Frame> frames;  // drawn side by side
+    Backdrop backdrop = Backdrop::Checker;
 };
 
 // Lays the cells out in rows of `columns`, each picture over a checkerboard,

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "config/cursor_config.h"
+#include "config/motion.h"
+#include "config/sig_names.h"
 #include "render/render.h"
 #include "tool/commands.h"
 #include "tool/picture.h"
@@ -164,11 +166,40 @@ std::vector<NamedDesign> anim_designs() {
     return out;
 }
 
+std::vector<NamedDesign> motion_designs() {
+    std::vector<NamedDesign> out;
+    for (MotionKind kind : motion::builtin_effects) {
+        config::CursorConfig d;
+        d.motion = Motion::effect(kind);
+        out.push_back({std::string(motion::effect_display_name(kind)), d});
+    }
+    return out;
+}
+
+std::vector<NamedDesign> sig_designs() {
+    std::vector<NamedDesign> out;
+    for (int id = 0; id < sig::design_count; ++id) {
+        config::CursorConfig d;
+        d.motion = Motion::of_sig(static_cast<std::uint8_t>(id));
+        out.push_back({std::to_string(id) + " " + std::string(sig::display_name(id)), d});
+    }
+    return out;
+}
+
+// How a kind turns its rendered designs into cells. A design whose drawing
+// has not been written yet gets a cell that says so.
+enum class Layout {
+    Whole,        // every frame, or every other one when there are many
+    DarkLight,    // eight sampled frames, once on dark and once on light
+    Sampled,      // eight sampled frames
+};
+
 struct Kind {
     std::string_view name;
     std::function<std::vector<NamedDesign>()> designs;
     float default_scale = 1.0f;
     int columns = 6;
+    Layout layout = Layout::Whole;
 };
 
 // Long animations show every other frame so a strip stays readable.
@@ -179,12 +210,21 @@ std::vector<render::Frame> strip(std::vector<render::Frame> frames) {
     return kept;
 }
 
+std::vector<render::Frame> sampled(const std::vector<render::Frame>& frames, std::size_t count) {
+    if (frames.size() <= count) return frames;
+    std::vector<render::Frame> kept;
+    for (std::size_t i = 0; i < count; ++i) kept.push_back(frames[i * frames.size() / count]);
+    return kept;
+}
+
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> all = {
         {"shapes", shape_designs},
         {"images", image_designs},
         {"pixelart", pixelart_designs},
         {"anims", anim_designs, 2.0f, 1},
+        {"motions", motion_designs, 1.0f, 2, Layout::DarkLight},
+        {"sigs", sig_designs, 1.0f, 3, Layout::Sampled},
     };
     return all;
 }
@@ -214,11 +254,22 @@ int sheet(Args args) {
     for (const auto& [name, design] : kind->designs()) {
         auto rendered = render::render_design(design, scale);
         if (!rendered) {
+            if (rendered.error() == "This design is not available yet") {
+                cells.push_back({name + ": not drawn yet", {}});
+                continue;
+            }
             std::fprintf(stderr, "%s: %s\n", name.c_str(), rendered.error().c_str());
             ++failures;
             continue;
         }
-        cells.push_back({name, strip(rendered->frames)});
+        switch (kind->layout) {
+            case Layout::Whole: cells.push_back({name, strip(rendered->frames)}); break;
+            case Layout::Sampled: cells.push_back({name, sampled(rendered->frames, 8)}); break;
+            case Layout::DarkLight:
+                cells.push_back({name, sampled(rendered->frames, 8), Backdrop::Dark});
+                cells.push_back({name, sampled(rendered->frames, 8), Backdrop::Light});
+                break;
+        }
     }
     Picture pic = contact_sheet(cells, kind->columns);
     if (!write_png(out, pic.width, pic.height, pic.rgba)) {

@@ -36,6 +36,7 @@ TEST(RenderTool, PrintsFramesSizeHotspotAndTiming) {
     const RenderCase cases[] = {
         {"pixel art", *config::cursor_to_json(pixel), {}, "frames 2 size 32x32 hot 1,1 ms 120 pixelated 1\n"},
         {"default arrow", "{}", {}, "frames 1 size 23x32 hot 4,4 ms 0 pixelated 0\n"},
+        {"flame", "{\"motion\":\"Hellfire\"}", {}, "frames 32 size 25x39 hot 7,12 ms 45 pixelated 0\n"},
         {"dot at 2", "{\"shape\":\"Dot\"}", {"--scale", "2"}, "frames 1 size 60x60 hot 30,30 ms 0 pixelated 0\n"},
         {"gif", "{\"shape\":\"Image\",\"image_path\":\"" + gif.string() + "\"}", {},
          "frames 3 size 26x26 hot 1,1 ms 103 pixelated 0\n"},

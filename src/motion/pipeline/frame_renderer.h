@@ -1,0 +1,45 @@
+#pragma once
+// The parallel frame renderer every vector-drawn animated design goes
+// through: each frame is drawn at its phase on a fresh canvas by one of a set
+// of scoped worker threads, turned into a straight-alpha Frame, hue-rotated
+// when asked, and handed back in index order with one frame time.
+
+#include <cstdint>
+#include <functional>
+
+#include "base/result.h"
+#include "config/cursor_config.h"
+#include "motion/canvas.h"
+#include "motion/pipeline/frame_geometry.h"
+#include "motion/pipeline/frame_spec.h"
+#include "render/frame/frame.h"
+
+namespace motion {
+
+// Paints one frame onto a transparent canvas at phase t = i / N. Called on
+// several worker threads at once: it may read what it captured but changes
+// nothing outside its canvas.
+using DrawFrame = std::function<void(Canvas& canvas, float t)>;
+
+// Frame i of a render whose geometry is `geometry`: the canvas (origin from
+// the spec, scale S), drawn at t = i / N, un-premultiplied, hue-rotated by
+// anim_hue degrees when that is more than half a degree either way, with the
+// hotspot clamped into the picture. Fails with "cursor size" when the
+// canvas cannot be made.
+morlo::Result<render::Frame> render_frame(const FrameSpec& spec, const FrameGeometry& geometry, float anim_hue,
+                                          std::uint32_t i, const DrawFrame& draw);
+
+// All N frames of the spec for the design's size, speed and hue at the
+// display scale, on `workers` threads (1 … 16): worker k draws frames k,
+// k + workers, … in that order, and all workers have ended when this
+// returns. The pixels do not depend on the number of workers. Fails with
+// "frame render" when a frame could not be drawn.
+morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const config::CursorConfig& design,
+                                              float display_scale, const DrawFrame& draw,
+                                              std::uint32_t workers);
+
+// The same on frame_worker_count() workers.
+morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const config::CursorConfig& design,
+                                              float display_scale, const DrawFrame& draw);
+
+}  // namespace motion

@@ -1,0 +1,22 @@
+#include "motion/pipeline/render_motion.h"
+
+#include "motion/pipeline/draw_motion_frame.h"
+#include "motion/pipeline/frame_renderer.h"
+#include "motion/pipeline/frame_spec.h"
+
+namespace motion {
+
+FrameSpec motion_frame_spec(const Motion& motion) {
+    return motion.kind == MotionKind::Sig ? sig_frame_spec(motion.sig) : effect_frame_spec(motion.kind);
+}
+
+morlo::Result<render::Rendered> render_motion(const Motion& motion, const config::CursorConfig& design,
+                                              float display_scale) {
+    // Until every drawing has landed: a stand-in must never be installed or
+    // shown as a finished thumbnail.
+    if (!motion_drawn(motion)) return morlo::fail("This design is not available yet");
+    return render_frames(motion_frame_spec(motion), design, display_scale,
+                         [motion](Canvas& canvas, float t) { draw_motion_frame(motion, canvas, t); });
+}
+
+}  // namespace motion

@@ -1,0 +1,182 @@
+// TEMPORARY stand-ins for the hand-drawn designs whose own drawings have not
+// landed yet. Each draws the plain arrow silhouette so that every id reaches
+// a drawing function; design_pending() tells the renderer to refuse these
+// ids, so a stand-in is never installed or shown as a finished thumbnail.
+// When a design lands: delete its body here, drop its id from pending_ids
+// and put its drawing in the design family's own file.
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "motion/pen.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/designs.h"
+#include "motion/sig/pack_designs.h"
+
+namespace {
+
+// The ids whose drawing is still the stand-in below.
+constexpr std::uint8_t pending_ids[] = {
+    0,  // Glass
+    1,  // Iris
+    2,  // Jelly
+    3,  // Midnight
+    4,  // Pencil
+    5,  // Wand
+    6,  // Sword
+    7,  // PaperPlane
+    8,  // Rocket
+    9,  // IceCream
+    10, // Kitty
+    11, // Ghosty
+    12, // Strawberry
+    13, // Boba
+    14, // Pizza
+    15, // Katana
+    16, // Comet
+    17, // Quill
+    18, // Crystal
+    19, // Gold
+    20, // Blade
+    21, // RedLacquer
+    22, // WarFan
+    23, // Sashimono
+    24, // Inkstroke
+    25, // Tsuba
+    26, // Bamboo
+    27, // Moonsteel
+    28, // Carbon
+    29, // Checkered
+    30, // Curb
+    31, // StainedGlass
+    32, // IvoryArch
+    33, // IronSpire
+    34, // Onigiri
+    35, // Nigiri
+    36, // Chopsticks
+    37, // KintsugiBlack
+    38, // KintsugiJade
+    39, // KintsugiPorcelain
+    40, // Rack
+    41, // Cue
+    42, // Felt
+    43, // Beige
+    44, // Floppy
+    45, // Teal
+    46, // CathodeRay
+    47, // FloppyArrow
+    48, // DialUp
+    49, // Motherboard
+    50, // FiberOptic
+    51, // EInk
+    52, // DotMatrix
+    53, // Nixie
+    54, // VacuumTube
+    55, // SolarArray
+    56, // LiquidCooling
+    57, // QuantumChip
+    58, // RadarScope
+    59, // Maglev
+    60, // SpaceBlanket
+    61, // Thermal
+    62, // Terminal
+    63, // Minidisc
+    64, // MechSwitch
+    65, // LaserPrism
+};
+
+// A grey arrow with a dark outline: plainly not a finished design.
+void draw_stand_in(motion::Canvas& canvas) {
+    const motion::Pen pen(canvas);
+    const raster::Path arrow = sig::arrow_path();
+    pen.fill(arrow, 0xFFB4B4B4u);
+    pen.stroke(arrow, 0xFF323232u, 0.05f);
+}
+
+}  // namespace
+
+namespace sig {
+
+bool design_pending(std::uint8_t id) {
+    return std::ranges::find(pending_ids, id) != std::end(pending_ids);
+}
+
+void draw_glass(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_iris(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_jelly(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_midnight(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_pencil(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_wand(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_sword(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_paper_plane(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_rocket(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_ice_cream(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_kitty(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_ghosty(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_strawberry(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_boba(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_pizza(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_katana(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_comet(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_quill(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_crystal(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_gold(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_blade(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_red_lacquer(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_war_fan(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_sashimono(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_inkstroke(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_tsuba(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_bamboo(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_moonsteel(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+
+}  // namespace sig
+
+namespace packs {
+
+void draw_carbon(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_checkered(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_curb(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_stained_glass(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_ivory_arch(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_iron_spire(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_onigiri(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_nigiri(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_chopsticks(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_kintsugi_black(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_kintsugi_jade(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_kintsugi_porcelain(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_rack(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_cue(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_felt(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_beige(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_floppy(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_teal(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+
+}  // namespace packs
+
+namespace tech {
+
+void draw_cathode_ray(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_floppy_arrow(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_dial_up(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_motherboard(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_fiber_optic(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_e_ink(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_dot_matrix(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_nixie(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_vacuum_tube(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_solar_array(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_liquid_cooling(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_quantum_chip(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_radar_scope(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_maglev(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_space_blanket(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_thermal(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_terminal(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_minidisc(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_mech_switch(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+void draw_laser_prism(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
+
+}  // namespace tech

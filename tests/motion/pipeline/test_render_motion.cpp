@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "config/cursor_config.h"
+#include "motion/pipeline/draw_motion_frame.h"
+#include "motion/pipeline/frame_renderer.h"
+#include "motion/pipeline/render_motion.h"
+#include "motion/sig/designs.h"
+
+namespace {
+
+config::CursorConfig design_of(Motion m) {
+    config::CursorConfig c;
+    c.motion = m;
+    return c;
+}
+
+motion::Canvas canvas_for(const Motion& m, float size) {
+    const motion::FrameSpec spec = motion::motion_frame_spec(m);
+    const motion::FrameGeometry g = motion::frame_geometry(spec, size, 1.0f, 256.0f);
+    auto c = motion::Canvas::create(g.width, g.height, spec.origin, g.scale);
+    EXPECT_TRUE(c.ok());
+    return std::move(c).value();
+}
+
+TEST(RenderMotion, HellfireAtSize24) {
+    const Motion hellfire = Motion::effect(MotionKind::Hellfire);
+    auto r = motion::render_motion(hellfire, design_of(hellfire), 1.0f);
+    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_EQ(r->frames.size(), 32u);
+    EXPECT_EQ(r->frame_ms, 45u);
+    EXPECT_FALSE(r->pixelated);
+    for (const render::Frame& f : r->frames) {
+        EXPECT_EQ(f.width, 25u);
+        EXPECT_EQ(f.height, 39u);
+        EXPECT_EQ(f.hot_x, 7u);
+        EXPECT_EQ(f.hot_y, 12u);
+        EXPECT_EQ(f.rgba.size(), 25u * 39u * 4u);
+    }
+    EXPECT_NE(r->frames[0].rgba, r->frames[16].rgba) << "the fire moves";
+}
+
+TEST(RenderMotion, OneWorkerAndSixteenGiveTheSameBytes) {
+    for (MotionKind kind : {MotionKind::Hellfire, MotionKind::ShadowFlame}) {
+        const Motion m = Motion::effect(kind);
+        config::CursorConfig design = design_of(m);
+        design.size = 40.0f;
+        design.anim_hue = 33.0f;
+        const motion::DrawFrame draw = [m](motion::Canvas& c, float t) { motion::draw_motion_frame(m, c, t); };
+        auto one = motion::render_frames(motion::motion_frame_spec(m), design, 1.5f, draw, 1);
+        auto many = motion::render_frames(motion::motion_frame_spec(m), design, 1.5f, draw, 16);
+        ASSERT_TRUE(one.ok() && many.ok());
+        ASSERT_EQ(one->frames.size(), many->frames.size());
+        for (std::size_t i = 0; i < one->frames.size(); ++i) {
+            EXPECT_EQ(one->frames[i].rgba, many->frames[i].rgba) << "frame " << i;
+        }
+    }
+}
+
+TEST(RenderMotion, DesignsNotDrawnYetAreRefused) {
+    std::vector<Motion> pending{Motion::of_fx(Fx{}), Motion::effect(MotionKind::PlasmaAura),
+                                Motion::effect(MotionKind::Twinkle)};
+    for (int id = 0; id < sig::design_count; ++id)
+        if (sig::design_pending(std::uint8_t(id))) pending.push_back(Motion::of_sig(std::uint8_t(id)));
+    for (const Motion& m : pending) {
+        EXPECT_FALSE(motion::motion_drawn(m));
+        auto r = motion::render_motion(m, design_of(m), 1.0f);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), "This design is not available yet");
+    }
+}
+
+TEST(DrawMotionFrame, FxDrawsNothingAndSigOnlyTheDesign) {
+    motion::Canvas fx = canvas_for(Motion::of_fx(Fx{}), 24.0f);
+    motion::draw_motion_frame(Motion::of_fx(Fx{}), fx, 0.25f);
+    for (std::uint8_t byte : fx.pixmap.data()) ASSERT_EQ(byte, 0);
+
+    for (std::uint8_t id : {std::uint8_t(0), std::uint8_t(30), std::uint8_t(65)}) {
+        const Motion m = Motion::of_sig(id);
+        motion::Canvas through_motion = canvas_for(m, 32.0f);
+        motion::draw_motion_frame(m, through_motion, 0.5f);
+        motion::Canvas direct = canvas_for(m, 32.0f);
+        sig::draw_design(id, direct, 0.5f);
+        EXPECT_EQ(through_motion.pixmap.data(), direct.pixmap.data()) << int(id);
+    }
+}
+
+}  // namespace
