@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "config/settings.h"
+#include "main/window.h"
 #include "platform/install/installer.h"
 #include "platform/platform.h"
 
@@ -32,7 +34,7 @@ int main(std::span<const std::string> args) {
 
     // Keep the sign-in value pointing at this copy of the program.
     if (settings.apply_on_launch) (void)platform::set_run_at_sign_in(true);
-    return 0;
+    return run_window(std::move(settings));
 }
 
 }  // namespace app

@@ -25,29 +25,46 @@ std::vector<std::string> cursor_files(const TempHome& home) {
 
 using Names = std::vector<std::string>;
 
+// Runs that open the window find no display here, so the window fails at
+// once with "Error: …" instead of waiting for someone to close it.
+const bool no_display = [] {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return true;
+}();
+
 }  // namespace
 
 TEST(CommandLine, OptionsMatchWholeArgumentsAndApplyWins) {
     // A text cursor is installed before each run: applying the normal cursor
     // alone and restoring both put it back to the default (remove its file).
+    // Arguments that match no option open the window, which cannot start here.
     struct Case {
         std::vector<std::string> args;
         Names left;
+        bool window;
     };
     const Case cases[] = {
-        {{"--apply", "--restore"}, {"cursor-32512.cur"}},
-        {{"--restore", "--apply"}, {"cursor-32512.cur"}},
-        {{"something", "--restore"}, {}},
-        {{"--APPLY"}, {"cursor-32513.cur"}},
-        {{"--apply=1"}, {"cursor-32513.cur"}},
-        {{"-restore"}, {"cursor-32513.cur"}},
+        {{"--apply", "--restore"}, {"cursor-32512.cur"}, false},
+        {{"--restore", "--apply"}, {"cursor-32512.cur"}, false},
+        {{"something", "--restore"}, {}, false},
+        {{"--APPLY"}, {"cursor-32513.cur"}, true},
+        {{"--apply=1"}, {"cursor-32513.cur"}, true},
+        {{"-restore"}, {"cursor-32513.cur"}, true},
     };
     for (const auto& c : cases) {
         TempHome home;
         write_file(standin(home) / "cursor-32513.cur", "text cursor");
         auto run = run_program("morlo", c.args, home.root());
-        EXPECT_EQ(run.exit_code, 0) << c.args[0];
-        EXPECT_EQ(run.err, "") << c.args[0];
+        if (c.window) {
+            EXPECT_EQ(run.exit_code, 1) << c.args[0];
+            EXPECT_EQ(run.err.rfind("Error: ", 0), 0u) << c.args[0] << ": " << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        } else {
+            EXPECT_EQ(run.exit_code, 0) << c.args[0];
+            EXPECT_EQ(run.err, "") << c.args[0];
+        }
         EXPECT_EQ(cursor_files(home), c.left) << c.args[0];
     }
 }

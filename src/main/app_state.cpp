@@ -1,0 +1,80 @@
+#include "main/app_state.h"
+
+#include <utility>
+
+#include "anim/default_arrow.h"
+#include "library/editor_draft.h"
+#include "library/saved_cursors.h"
+#include "main/design_actions.h"
+#include "platform/click_effect_value.h"
+#include "platform/install/installer.h"
+#include "render/render.h"
+
+namespace app {
+namespace {
+
+// Never 0, so the xorshift generator never sticks.
+std::uint64_t clock_seed(std::chrono::system_clock::time_point now) {
+    const auto since = now.time_since_epoch();
+    if (since.count() < 0) return 1;
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+    return static_cast<std::uint64_t>(nanos) | 1u;
+}
+
+// The composed effect the effect studio starts from.
+Motion starting_fx() {
+    Fx fx;
+    fx.form = static_cast<FxForm>(0);
+    fx.fill = static_cast<FxFill>(1);
+    fx.aura = static_cast<FxAura>(1);
+    fx.emblem = static_cast<FxEmblem>(1);
+    fx.edge = static_cast<FxEdge>(2);
+    fx.tint = static_cast<FxTint>(1);
+    return Motion::of_fx(fx);
+}
+
+}  // namespace
+
+Services Services::real(theme::TextureSink& textures, Spawner& spawner, std::function<void()> install_theme) {
+    Services s;
+    s.render_design = render::render_design;
+    s.render_shape = render::render_shape;
+    s.apply_cursor_set = platform::apply_cursor_set;
+    s.restore_default_cursors = platform::restore_default_cursors;
+    s.set_click_effect = platform::set_click_effect;
+    s.set_worker = set::cursor_set_worker;
+    s.install_theme = std::move(install_theme);
+    s.wall_clock = [] { return std::chrono::system_clock::now(); };
+    s.steady_clock = [] { return std::chrono::steady_clock::now(); };
+    s.textures = &textures;
+    s.spawner = &spawner;
+    return s;
+}
+
+AppState AppState::create(config::Settings settings, Services services) {
+    AppState state;
+    state.services = std::move(services);
+    state.settings = std::move(settings);
+    if (state.services.install_theme) state.services.install_theme();
+    state.rng = clock_seed(state.services.wall_clock());
+    state.saved_settings = state.settings;
+    state.gallery = library::builtin_gallery();
+    auto art = library::load_draft();
+    state.editor = editor::new_editor_state(art ? std::move(*art) : anim::default_arrow_art());
+    state.my_cursors = library::list_custom();
+    state.remembered_fx = starting_fx();
+    state.selected_item = find_gallery_item(state.gallery, state.settings.cursor);
+    if (state.settings.apply_on_launch) state.apply_current();
+    return state;
+}
+
+void AppState::on_exit() {
+    (void)config::save_settings(settings);
+    library::save_draft(editor.art);
+}
+
+void AppState::request_repaint(double ms) {
+    repaint_after_ms = repaint_after_ms ? std::min(*repaint_after_ms, ms) : ms;
+}
+
+}  // namespace app

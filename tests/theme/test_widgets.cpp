@@ -1,0 +1,123 @@
+// The shared controls driven through the toolkit without a window: frames
+// are made by hand and the mouse is moved and pressed between them.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <functional>
+
+#include "theme/repaint.h"
+#include "theme/theme.h"
+#include "theme/widgets.h"
+
+namespace {
+
+class Ui {
+public:
+    Ui() {
+        context_ = ImGui::CreateContext();
+        theme::install(*context_, theme::plan_font_set({}, [](auto&) { return std::nullopt; }), 1.0f);
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(800, 600);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    }
+    ~Ui() { ImGui::DestroyContext(context_); }
+
+    // One frame with the content in a plain window at the top-left corner.
+    void frame(const std::function<void()>& content, float dt = 1.0f / 60) {
+        ImGui::GetIO().DeltaTime = dt;
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(400, 400));
+        ImGui::Begin("test", nullptr, ImGuiWindowFlags_NoDecoration);
+        content();
+        ImGui::End();
+        ImGui::Render();
+    }
+    void mouse(ImVec2 at, bool down) {
+        ImGui::GetIO().MousePos = at;
+        ImGui::GetIO().MouseDown[0] = down;
+    }
+    // Presses and releases over the point, a frame each.
+    void click(ImVec2 at, const std::function<void()>& content) {
+        mouse(at, false);
+        frame(content);
+        mouse(at, true);
+        frame(content);
+        mouse(at, false);
+        frame(content);
+    }
+
+private:
+    ImGuiContext* context_;
+};
+
+ImVec2 centre(const theme::Response& r) { return ImVec2((r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2); }
+
+}  // namespace
+
+TEST(Widgets, AToggleSwitchIs34By20AndFlipsOnAClick) {
+    Ui ui;
+    bool on = false;
+    theme::Response r;
+    int changes = 0;
+    auto draw = [&] {
+        r = theme::toggle_switch("##t", on);
+        changes += r.changed;
+    };
+    ui.frame(draw);
+    EXPECT_EQ(r.max.x - r.min.x, 34);
+    EXPECT_EQ(r.max.y - r.min.y, 20);
+    (void)theme::take_repaint_request();
+    ui.click(centre(r), draw);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(changes, 1);
+    // The knob slides for 0.2 s, asking for frames meanwhile.
+    ui.frame(draw, 0.05f);
+    EXPECT_TRUE(theme::take_repaint_request().has_value());
+    ui.frame(draw, 0.3f);
+    (void)theme::take_repaint_request();
+    ui.frame(draw, 0.1f);
+    EXPECT_FALSE(theme::take_repaint_request().has_value());
+}
+
+TEST(Widgets, ASwitchRowPutsTheSwitchAtTheFarRight) {
+    Ui ui;
+    bool on = true;
+    theme::Response r;
+    auto draw = [&] { r = theme::switch_row("Live", on); };
+    ui.frame(draw);
+    const float right = ImGui::GetStyle().WindowPadding.x;
+    EXPECT_FLOAT_EQ(r.max.x, 400 - right);
+    ui.click(centre(r), draw);
+    EXPECT_FALSE(on);
+}
+
+TEST(Widgets, ClickingASwatchSetsTheColourAndKeepsTheAlpha) {
+    Ui ui;
+    config::Rgba color{20, 20, 24, 0};
+    theme::Response r;
+    auto draw = [&] { r = theme::color_swatches(color); };
+    ui.frame(draw);
+    // The first swatch (white) is the top-left 18 × 18 box of the row.
+    ui.click(ImVec2(r.min.x + 9, r.min.y + 9), draw);
+    EXPECT_EQ(color, (config::Rgba{255, 255, 255, 1}));
+}
+
+TEST(Widgets, ButtonsHaveTheirMinimumSizes) {
+    Ui ui;
+    theme::Response primary, secondary, chip;
+    ui.frame([&] {
+        primary = theme::primary_button("Apply cursor", 160);
+        secondary = theme::secondary_button("Export", 120);
+        chip = theme::chip(true, "All");
+    });
+    EXPECT_EQ(primary.max.x - primary.min.x, 160);
+    EXPECT_EQ(primary.max.y - primary.min.y, 36);
+    EXPECT_EQ(secondary.max.x - secondary.min.x, 120);
+    EXPECT_EQ(secondary.max.y - secondary.min.y, 34);
+    EXPECT_EQ(chip.max.y - chip.min.y, 28);
+}
