@@ -42,6 +42,10 @@ float looping_noise(float t, SamplePoint at) {
 // saturation s and value v; channels are truncated, not rounded.
 std::uint32_t hsv(float h, float s, float v);
 
+// The part after the decimal point, x − trunc(x): where in its own loop
+// something stands that starts anew every loop.
+float frac(float x);
+
 // 0 at t = 0, 1 at t = 0.5, back to 0 at t = 1: 0.5 − 0.5 cos(2πt).
 float pulse(float t);
 
@@ -56,6 +60,14 @@ void lay_pixel(std::uint8_t* pixel, std::uint32_t colour, std::uint8_t a);
 // A linear gradient in design units from the tip's height, (0, 0), to the
 // arrow's bottom, (0, 1); the first stop's colour when it cannot be made.
 raster::Shader vertical_gradient(std::span<const ColorStop> stops);
+
+// A ring spreading from a centre, as Ripple Click and Pulse Dot send them
+// out: radius and stroke width in design units, and the stroke's alpha.
+struct Ring {
+    float radius = 0.0f;
+    std::uint8_t alpha = 0;
+    float width = 0.0f;
+};
 
 // The three layers many effects finish with: the drop shadow of the arrow
 // (offset (0.03, 0.05), softness 1), its fill, and an outline 0.05 wide.

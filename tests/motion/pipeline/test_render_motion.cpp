@@ -61,8 +61,7 @@ TEST(RenderMotion, OneWorkerAndSixteenGiveTheSameBytes) {
 }
 
 TEST(RenderMotion, DesignsNotDrawnYetAreRefused) {
-    std::vector<Motion> pending{Motion::of_fx(Fx{}), Motion::effect(MotionKind::PlasmaAura),
-                                Motion::effect(MotionKind::Twinkle)};
+    std::vector<Motion> pending{Motion::of_fx(Fx{})};
     for (int id = 0; id < sig::design_count; ++id)
         if (sig::design_pending(std::uint8_t(id))) pending.push_back(Motion::of_sig(std::uint8_t(id)));
     for (const Motion& m : pending) {
