@@ -21,6 +21,8 @@ int ani_info(Args args);
 int gallery(Args args);
 int render_design(Args args);
 int sheet(Args args);
+// `sheet roles`: the 14 roles of one design (the default arrow unless --design).
+int sheet_roles(Args args);
 int draw_brand(Args args);
 
 // Reads a whole file; false when it cannot be read.

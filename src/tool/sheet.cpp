@@ -237,13 +237,15 @@ int sheet(Args args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
         else if (args[i] == "--scale" && i + 1 < args.size()) scale = std::strtof(args[++i].c_str(), nullptr);
+        else if (args[i] == "--design" && i + 1 < args.size()) ++i;
         else kind_name = args[i];
     }
+    if (kind_name == "roles") return sheet_roles(args);
     const Kind* kind = nullptr;
     for (const auto& k : kinds())
         if (k.name == kind_name) kind = &k;
     if (!kind || out.empty()) {
-        std::fprintf(stderr, "usage: morlo-tool sheet KIND --out FILE.png [--scale S]\nkinds:");
+        std::fprintf(stderr, "usage: morlo-tool sheet KIND --out FILE.png [--scale S] [--design FILE]\nkinds: roles");
         for (const auto& k : kinds()) std::fprintf(stderr, " %.*s", int(k.name.size()), k.name.data());
         std::fprintf(stderr, "\n");
         return 2;

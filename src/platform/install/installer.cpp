@@ -6,24 +6,13 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "motion/set/cursor_set.h"
 #include "platform/cursor_roles.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
 namespace platform {
 namespace {
-
-using RoleSet = std::vector<std::pair<CursorRole, render::Rendered>>;
-
-// Stands in for set::build_cursor_set until the cursor-set builder exists: the
-// design's own frames on every role, in role order.
-morlo::Result<RoleSet> build_cursor_set(const config::CursorConfig& design, float scale) {
-    auto rendered = render::render_design(design, scale);
-    if (!rendered) return std::move(rendered).take_error();
-    RoleSet set;
-    for (const auto& row : cursor_roles) set.emplace_back(row.role, *rendered);
-    return set;
-}
 
 // Animated cursors live in the settings folder so that the system can keep
 // animating them after the program ends.
@@ -45,7 +34,7 @@ morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_
     const float scale = system_scale();
 
     if (replace_all) {
-        auto set = build_cursor_set(design, scale);
+        auto set = set::build_cursor_set(design, scale);
         if (!set) return std::move(set).take_error();
         const std::size_t count = std::min(set->size(), cursor_roles.size());
         for (std::size_t i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 #include "platform/cursors.h"
 #include "platform/install/installer.h"
 #include "render/render.h"
+#include "support/run_program.h"
 #include "support/temp_home.h"
 
 using namespace testing_support;
@@ -78,10 +79,44 @@ TEST(Installer, OneRoleInstallsTheNormalCursorAndRestoresTheOthers) {
     ASSERT_TRUE(frame) << frame.error();
 }
 
-TEST(Installer, AllRolesInstallsOneCursorPerRole) {
+TEST(Installer, AllRolesInstallsTheDesignAndThirteenAnimatedRolesOfItsSet) {
     TempHome home;
-    ASSERT_TRUE(platform::apply_cursor_set(config::CursorConfig{}, true));
-    EXPECT_EQ(cursor_files(home), every_role(".cur"));
+    const fs::path settings = home.config() / "Morlo";
+    config::CursorConfig red;
+    red.fill = {220, 30, 40, 255};
+    ASSERT_TRUE(platform::apply_cursor_set(red, true));
+
+    // The still design stays a still cursor; every other role is animated.
+    std::vector<std::string> expected = {"cursor-32512.cur"};
+    for (std::size_t i = 1; i < platform::cursor_roles.size(); ++i) {
+        expected.push_back("cursor-" + std::to_string(platform::cursor_roles[i].id) + ".ani");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(cursor_files(home), expected);
+    EXPECT_FALSE(fs::exists(settings / "animated.ani"));
+
+    auto normal = platform::read_cur_image(file_bytes(standin(home) / "cursor-32512.cur"));
+    ASSERT_TRUE(normal) << normal.error();
+    std::vector<render::Frame> firsts = {*normal};
+    const std::size_t frames[] = {0, 40, 36, 40, 40, 40, 40, 40, 40, 40, 40, 40, 30, 30};
+    for (std::size_t i = 1; i < platform::cursor_roles.size(); ++i) {
+        const fs::path file = settings / ("set-" + std::to_string(i) + ".ani");
+        EXPECT_EQ(file_bytes(file),
+                  file_bytes(standin(home) / ("cursor-" + std::to_string(platform::cursor_roles[i].id) + ".ani")))
+            << i;
+        auto ani = platform::read_ani_file(file_bytes(file));
+        ASSERT_TRUE(ani) << i << ": " << ani.error();
+        EXPECT_EQ(ani->frames.size(), frames[i]) << i;
+        firsts.push_back(ani->frames.front());
+
+        auto run = run_program("morlo-tool", {"ani-info", file.string()}, home.root());
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_TRUE(run.out.starts_with("frames " + std::to_string(frames[i]) + " ")) << run.out;
+    }
+    // Fourteen pictures, no two alike.
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        for (std::size_t j = i + 1; j < firsts.size(); ++j) EXPECT_FALSE(same_frame(firsts[i], firsts[j])) << i << j;
+    }
 }
 
 TEST(Installer, AFailedRenderLeavesTheInstalledCursorsAlone) {
