@@ -18,34 +18,6 @@ namespace {
 
 // The ids whose drawing is still the stand-in below.
 constexpr std::uint8_t pending_ids[] = {
-    0,  // Glass
-    1,  // Iris
-    2,  // Jelly
-    3,  // Midnight
-    4,  // Pencil
-    5,  // Wand
-    6,  // Sword
-    7,  // PaperPlane
-    8,  // Rocket
-    9,  // IceCream
-    10, // Kitty
-    11, // Ghosty
-    12, // Strawberry
-    13, // Boba
-    14, // Pizza
-    15, // Katana
-    16, // Comet
-    17, // Quill
-    18, // Crystal
-    19, // Gold
-    20, // Blade
-    21, // RedLacquer
-    22, // WarFan
-    23, // Sashimono
-    24, // Inkstroke
-    25, // Tsuba
-    26, // Bamboo
-    27, // Moonsteel
     28, // Carbon
     29, // Checkered
     30, // Curb
@@ -102,34 +74,6 @@ bool design_pending(std::uint8_t id) {
     return std::ranges::find(pending_ids, id) != std::end(pending_ids);
 }
 
-void draw_glass(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_iris(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_jelly(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_midnight(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_pencil(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_wand(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_sword(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_paper_plane(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_rocket(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_ice_cream(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_kitty(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_ghosty(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_strawberry(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_boba(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_pizza(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_katana(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_comet(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_quill(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_crystal(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_gold(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_blade(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_red_lacquer(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_war_fan(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_sashimono(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_inkstroke(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_tsuba(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_bamboo(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_moonsteel(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
 
 }  // namespace sig
 

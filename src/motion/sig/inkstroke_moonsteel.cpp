@@ -1,0 +1,258 @@
+// Inkstroke (id 24) and Moonsteel (id 27) of the Samurai collection.
+
+#include "motion/sig/inkstroke_moonsteel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "motion/color.h"
+#include "motion/gradient.h"
+#include "motion/paths.h"
+#include "motion/pen.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/designs.h"
+#include "motion/sig_paths.h"
+
+namespace sig {
+
+namespace {
+
+constexpr float kTau = 6.2831855f;
+
+float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
+float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
+
+raster::Path line(raster::Point a, raster::Point b) {
+    const std::array<raster::Point, 2> points{a, b};
+    return motion::polygon_path(points);
+}
+
+raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
+
+raster::Shader linear(raster::Point from, raster::Point to, std::span<const motion::ColorStop> stops) {
+    return motion::linear_shader(from, to, stops);
+}
+
+// ---- Inkstroke -------------------------------------------------------------
+
+constexpr float brush_step = 0.006f;  // design units between brush samples at most
+
+struct Flick {
+    raster::Point start;
+    float length;
+    float direction;  // radians
+};
+
+constexpr std::array<Flick, 5> flicks{{
+    {{0.38f, 0.9f}, 0.42f, 0.05f},
+    {{0.42f, 0.82f}, 0.36f, 0.14f},
+    {{0.45f, 0.74f}, 0.28f, 0.22f},
+    {{0.44f, 0.96f}, 0.3f, -0.06f},
+    {{0.5f, 0.68f}, 0.2f, 0.3f},
+}};
+
+// The outline scaled about (0.22, 0.58) by 1.035 and by 0.97: bristle marks
+// that show only where they cross the brush.
+constexpr std::array<raster::Point, 7> outer_hairline{{
+    {-0.0077f, -0.0203f}, {-0.0077f, 0.8491f}, {0.1993f, 0.667975f}, {0.339025f, 1.0147f},
+    {0.47875f, 0.957775f}, {0.339025f, 0.6214f}, {0.6133f, 0.6214f},
+}};
+constexpr std::array<raster::Point, 7> inner_hairline{{
+    {0.0066f, 0.0174f}, {0.0066f, 0.8322f}, {0.2006f, 0.66245f}, {0.33155f, 0.9874f},
+    {0.4625f, 0.93405f}, {0.33155f, 0.6188f}, {0.5886f, 0.6188f},
+}};
+
+float edge_length(int edge) {
+    const raster::Point p = arrow_polygon[edge];
+    const raster::Point q = arrow_polygon[(edge + 1) % 7];
+    const float dx = q.x - p.x;
+    const float dy = q.y - p.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The flicks' growth: up to 1 by t = 0.18, back down to 0.4 by t = 0.9.
+float flick_growth(float t) {
+    return smooth(clamp01(t / 0.18f)) * (1.0f - 0.6f * smooth(clamp01((t - 0.3f) / (0.9f - 0.3f))));
+}
+
+raster::Path build_brush() {
+    raster::Path brush;
+    float walked = 0.0f;
+    for (int edge = 0; edge < 7; ++edge) {
+        const raster::Point p = arrow_polygon[edge];
+        const raster::Point q = arrow_polygon[(edge + 1) % 7];
+        const float length = edge_length(edge);
+        const int n = inkstroke_edge_samples(edge);
+        // j stops short of n: the edge's end is the next edge's first sample.
+        for (int j = 0; j < n; ++j) {
+            const float f = float(j) / float(n);
+            const float s = (walked + length * float(j) / float(n)) / inkstroke_perimeter;
+            (void)brush.push_circle(p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f, inkstroke_brush_radius(s));
+        }
+        walked += length;
+    }
+    return brush;
+}
+
+}  // namespace
+
+float inkstroke_brush_radius(float s) {
+    const float swell =
+        0.021f + 0.01f * std::sin(6.0f * motion::kPi * s + 0.8f) + 0.004f * std::sin(22.0f * motion::kPi * s);
+    const float start = 0.4f + 0.6f * smooth(clamp01(s / 0.05f));
+    const float end = 1.0f - 0.6f * smooth(clamp01((s - 0.8f) / (1.0f - 0.8f)));
+    return swell * start * end;
+}
+
+int inkstroke_edge_samples(int edge) { return int(std::ceil(edge_length(edge) / brush_step)); }
+
+raster::Path inkstroke_brush_path() {
+    // Fixed geometry of 519 circles: built once, only read afterwards.
+    static const raster::Path brush = build_brush();
+    return brush;
+}
+
+float inkstroke_flick_reach(float t) { return 0.55f + 0.45f * flick_growth(t); }
+
+void draw_inkstroke(motion::Canvas& canvas, float t) {
+    const motion::Pen pen(canvas);
+    // The sharp-cornered polygon, not the rounded silhouette: the brush
+    // follows the corners, and the arrow override does not apply here.
+    const raster::Path outline = motion::polygon_path(arrow_polygon);
+    const raster::Path brush = inkstroke_brush_path();
+
+    static constexpr std::array<motion::ColorStop, 2> wash{{{0.0f, motion::rgba(0x1E, 0x1A, 0x18, 120)},
+                                                            {1.0f, motion::rgba(0x0C, 0x0A, 0x0A, 160)}}};
+    pen.fill_shader(outline, linear({0.0f, 0.0f}, {0.5f, 1.0f}, wash));
+
+    const float g = flick_growth(t);
+    const float reach = inkstroke_flick_reach(t);
+    for (int k = 0; k < 5; ++k) {
+        const Flick& flick = flicks[k];
+        const float kf = float(k);
+        const float length = flick.length * reach;
+        const float dx = length * std::cos(flick.direction);
+        const float dy = length * (std::sin(flick.direction) + 0.04f);
+        const float x = flick.start.x;
+        const float y = flick.start.y;
+        raster::Path path;
+        path.move_to(x, y);
+        path.quad_to(x + dx / 2.0f, y + dy / 2.0f - 0.02f, x + dx, y + dy);
+        const float dash = 0.07f + 0.025f * kf;
+        const float offset = -0.03f * kf - 0.1f * g;
+        pen.stroke_dashed(path, motion::rgba(0x0A, 0x08, 0x08, 200), 0.04f - 0.003f * kf, dash, 0.014f, offset);
+        pen.stroke_dashed(path, motion::rgba(0xF0, 0xE4, 0xC6), 0.022f - 0.003f * kf, dash, 0.014f, offset);
+    }
+
+    const float e1 = smooth(clamp01((t - 0.03f) / 0.32f));
+    const float e0 = smooth(clamp01((t - 0.35f) / (0.6f - 0.35f)));
+    if (e1 > 0.0f && 1.0f - e0 > 0.0f) {
+        const auto a = std::uint8_t(std::round(255.0f * std::min(1.0f, 1.0f - e0)));
+        for (int k = 0; k < 3; ++k) {
+            const float kf = float(k);
+            raster::Path drop;
+            const float x = 0.5f + e1 * (0.12f + 0.05f * kf);
+            const float y = 0.8f + e1 * (0.06f * kf - 0.03f) + 0.05f * (e1 * e1);
+            (void)drop.push_circle(x, y, std::max(0.012f - 0.003f * kf, 0.0005f));
+            pen.fill(drop, motion::rgba(0xEC, 0xDE, 0xBE, a));
+        }
+    }
+
+    pen.shadow(brush, 0.0f, 0.0f, 0.02f, motion::rgba(0x08, 0x06, 0x06, 220));
+    pen.shadow(brush, 0.02f, 0.04f, 0.04f, motion::rgba(0, 0, 0, 90));
+    static constexpr std::array<motion::ColorStop, 2> paper{{{0.0f, motion::rgba(0xFC, 0xF4, 0xDE)},
+                                                             {1.0f, motion::rgba(0xE2, 0xCE, 0xA6)}}};
+    pen.fill_shader(brush, linear({0.0f, 0.0f}, {0.6f, 1.0f}, paper));
+
+    pen.stroke_clipped(brush, motion::polygon_path(outer_hairline), motion::rgba(0xC4, 0xAC, 0x84, 170), 0.006f);
+    pen.stroke_clipped(brush, motion::polygon_path(inner_hairline), motion::rgba(0xCE, 0xB8, 0x92, 140), 0.006f);
+
+    // Dash plus gap is the perimeter, so one dash runs round once per loop.
+    pen.stroke_dashed(outline, motion::rgba(0xFF, 0xFF, 0xFF, 170), 0.014f, 0.14f, 2.95241523f,
+                      -inkstroke_perimeter * t);
+}
+
+// ---- Moonsteel -------------------------------------------------------------
+
+namespace {
+
+// −24° about the hotspot.
+constexpr raster::Transform moonsteel_lean{0.9135454f, 0.4067366f, -0.4067366f, 0.9135454f, 0.0f, 0.0f};
+
+constexpr std::array<raster::Point, 4> arrowhead{{{0.0f, 0.0f}, {0.4f, 0.98f}, {0.0f, 0.76f}, {-0.4f, 0.98f}}};
+constexpr std::array<raster::Point, 3> left_facet{{{0.0f, 0.0f}, {-0.4f, 0.98f}, {0.0f, 0.76f}}};
+constexpr std::array<raster::Point, 3> right_facet{{{0.0f, 0.0f}, {0.0f, 0.76f}, {0.4f, 0.98f}}};
+constexpr std::array<raster::Point, 4> stars{{{-0.13f, 0.62f}, {0.1f, 0.42f}, {0.2f, 0.84f}, {-0.05f, 0.3f}}};
+
+// 0 at t = 0 (the thickest crescent), 1 at t = 0.5.
+float crescent_phase(float t) { return 0.5f - 0.5f * std::cos(kTau * t); }
+
+raster::Path crescent_path(float t) {
+    constexpr float cx = 0.11f;
+    constexpr float cy = 0.66f;
+    const float w = moonsteel_crescent_width(t);
+    raster::Path path;
+    path.move_to(cx, 0.56f);
+    for (int i = 1; i <= 16; ++i) {
+        const float a = -motion::kHalfPi + float(i) * motion::kPi / 16.0f;
+        path.line_to(cx - 0.1f * std::cos(a), cy + 0.1f * std::sin(a));
+    }
+    for (int i = 16; i >= 0; --i) {
+        const float a = -motion::kHalfPi + float(i) * motion::kPi / 16.0f;
+        path.line_to(cx - w * std::cos(a), cy + 0.1f * std::sin(a));
+    }
+    path.close();
+    return path;
+}
+
+}  // namespace
+
+float moonsteel_crescent_width(float t) { return 0.1f * (0.25f + 0.3f * crescent_phase(t)); }
+
+std::uint8_t moonsteel_glow_alpha(float t) {
+    return std::uint8_t(std::clamp(110.0f + 90.0f * crescent_phase(t), 0.0f, 255.0f));
+}
+
+Twinkle moonsteel_star(int k, float t) {
+    const float w = 0.5f + 0.5f * std::sin(kTau * (0.37f * float(k) + 2.0f * t));
+    return {0.02f + 0.02f * w, std::uint8_t(std::round(255.0f * clamp01(0.3f + 0.7f * w)))};
+}
+
+void draw_moonsteel(motion::Canvas& canvas, float t) {
+    const motion::Pen pen(canvas, moonsteel_lean);
+    const raster::Path outline = rounded_polygon_path(arrowhead, 0.012f);
+    standard_shadow(pen, outline);
+
+    static constexpr std::array<motion::ColorStop, 2> left_steel{{{0.0f, motion::rgba(0x3E, 0x52, 0x94)},
+                                                                  {1.0f, motion::rgba(0x1A, 0x24, 0x52)}}};
+    static constexpr std::array<motion::ColorStop, 2> right_steel{{{0.0f, motion::rgba(0x1A, 0x22, 0x4C)},
+                                                                   {1.0f, motion::rgba(0x0A, 0x0E, 0x26)}}};
+    pen.fill_shader(motion::polygon_path(left_facet), linear({-0.3f, 0.2f}, {0.0f, 0.9f}, left_steel));
+    pen.fill_shader(motion::polygon_path(right_facet), linear({0.0f, 0.2f}, {0.3f, 0.9f}, right_steel));
+
+    for (int k = 0; k < 4; ++k) {
+        const Twinkle star = moonsteel_star(k, t);
+        pen.fill_shader_clipped(outline, sparkle_path(stars[k].x, stars[k].y, star.radius),
+                                solid(motion::rgba(0xDC, 0xE6, 0xFF, star.alpha)));
+    }
+
+    const raster::Path crescent = crescent_path(t);
+    pen.shadow(crescent, 0.0f, 0.0f, 0.05f, motion::rgba(0xC8, 0xDC, 0xFF, moonsteel_glow_alpha(t)));
+    static constexpr std::array<motion::ColorStop, 2> moonlight{{{0.0f, motion::rgba(0xFF, 0xFC, 0xEC)},
+                                                                 {1.0f, motion::rgba(0xD6, 0xCE, 0xAA)}}};
+    pen.fill_shader(crescent, linear({0.01f, 0.56f}, {0.11f, 0.76f}, moonlight));
+
+    pen.stroke(outline, motion::rgba(0x06, 0x08, 0x14, 240), 0.05f);
+    pen.stroke(outline, motion::rgba(0xC8, 0xD2, 0xE2), 0.026f);
+    pen.stroke(line({0.0f, 0.0f}, {-0.4f, 0.98f}), motion::rgba(0xF4, 0xF8, 0xFF), 0.012f);
+    pen.stroke(line({0.0f, 0.03f}, {0.0f, 0.74f}), motion::rgba(0x96, 0xAA, 0xDC, 90), 0.008f);
+
+    // Dash plus gap (3.03) is close to the outline's length; the offset
+    // moves one whole period per loop.
+    pen.stroke_dashed(outline, motion::rgba(0xFF, 0xFF, 0xFF, 230), 0.02f, 0.22f, 2.81f, -3.03f * t);
+}
+
+}  // namespace sig

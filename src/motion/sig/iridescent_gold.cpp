@@ -1,0 +1,119 @@
+// "Iridescent" and "Solid Gold": the arrow itself painted with a moving
+// pearly or metallic skin. Both paint only onto sig::arrow_path, so under the
+// arrow override they texture the whole canvas.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "motion/color.h"
+#include "motion/gradient.h"
+#include "motion/paths.h"
+#include "motion/pen.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/designs.h"
+
+namespace sig {
+
+namespace {
+
+using motion::ColorStop;
+using motion::rgba;
+using raster::Point;
+
+constexpr std::array<ColorStop, 5> iris_body{{
+    {0.0f, rgba(0xFF, 0xBE, 0xE4)},
+    {0.25f, rgba(0xBE, 0xD2, 0xFF)},
+    {0.5f, rgba(0xB2, 0xF6, 0xE4)},
+    {0.75f, rgba(0xFF, 0xEC, 0xBA)},
+    {1.0f, rgba(0xFF, 0xBE, 0xE4)},
+}};
+
+constexpr std::array<ColorStop, 3> iris_sheen{{
+    {0.0f, rgba(0xFF, 0xFF, 0xFF, 150)},
+    {0.45f, rgba(0xFF, 0xFF, 0xFF, 0)},
+    {1.0f, rgba(0x78, 0x5A, 0xC8, 60)},
+}};
+
+constexpr std::array<ColorStop, 7> gold_body{{
+    {0.0f, rgba(0xFF, 0xEC, 0xA0)},
+    {0.18f, rgba(0xE8, 0xAC, 0x34)},
+    {0.36f, rgba(0x96, 0x5C, 0x10)},
+    {0.5f, rgba(0xD6, 0x96, 0x28)},
+    {0.68f, rgba(0xFF, 0xF6, 0xC4)},
+    {0.84f, rgba(0xE2, 0xA4, 0x2C)},
+    {1.0f, rgba(0xFF, 0xEC, 0xA0)},
+}};
+
+constexpr std::array<ColorStop, 2> gold_highlight{{
+    {0.0f, rgba(0xFF, 0xFF, 0xE6, 90)},
+    {1.0f, rgba(0xFF, 0xFF, 0xE6, 0)},
+}};
+
+float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
+float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
+
+// Alpha byte for 255 × v, truncated, as the star flash takes it.
+std::uint8_t flash_alpha(float scaled) { return std::uint8_t(std::min(std::max(scaled, 0.0f), 255.0f)); }
+
+}  // namespace
+
+void draw_iris(motion::Canvas& canvas, float t) {
+    const motion::Pen pen(canvas);
+    const raster::Path arrow = arrow_path();
+    standard_shadow(pen, arrow);
+
+    // The start moves by exactly the gradient's own vector per loop, one
+    // whole period of the repeating pattern: no seam at t = 1.
+    const Point start{0.9f * t, 0.36f * t};
+    const Point end{0.9f * t + 0.9f, 0.36f * t + 0.36f};
+    pen.fill_shader(arrow, motion::linear_shader(start, end, iris_body, raster::SpreadMode::Repeat));
+    pen.fill_shader_clipped(arrow, arrow, motion::linear_shader(Point{0.0f, 0.0f}, Point{0.4f, 1.0f}, iris_sheen));
+
+    // A 45° stripe of the points with c − 0.04 ≤ x + y ≤ c + 0.04.
+    const float c = 0.42f + 0.06f * std::sin(2.0f * motion::kPi * t);
+    const std::array<Point, 4> band{{
+        {c - 0.04f + 2.0f, -2.0f},
+        {c + 0.04f + 2.0f, -2.0f},
+        {c + 0.04f - 2.0f, 2.0f},
+        {c - 0.04f - 2.0f, 2.0f},
+    }};
+    pen.fill_shader_clipped(arrow, motion::polygon_path(band),
+                            raster::Shader::solid(motion::raster_color(rgba(0xFF, 0xFF, 0xFF, 120))));
+
+    pen.stroke(arrow, rgba(0x46, 0x3C, 0x6E, 190), 0.045f);
+    pen.stroke(arrow, rgba(0xFF, 0xFF, 0xFF, 240), 0.02f);
+}
+
+void draw_gold(motion::Canvas& canvas, float t) {
+    const motion::Pen pen(canvas);
+    const raster::Path arrow = arrow_path();
+    pen.shadow(arrow, 0.03f, 0.06f, 0.05f, rgba(0x50, 0x28, 0x00, 110));
+
+    // The start moves by (0.7, 0) per loop, half a period along the
+    // diagonal: the pattern steps back by half a stop period at the restart.
+    const Point start{0.7f * t - 0.2f, 0.0f};
+    const Point end{0.7f * t + 0.5f, 0.7f};
+    pen.fill_shader(arrow, motion::linear_shader(start, end, gold_body, raster::SpreadMode::Repeat));
+    pen.fill_shader_clipped(arrow, arrow,
+                            motion::radial_shader(Point{0.1f, 0.2f}, 0.0f, Point{0.1f, 0.2f}, 0.5f, gold_highlight));
+
+    pen.stroke(arrow, rgba(0x6E, 0x40, 0x04, 230), 0.04f);
+    pen.stroke(arrow, rgba(0xFF, 0xEC, 0xAA, 200), 0.012f);
+
+    // Star flash twice per loop: up over the first 0.12 of each half loop,
+    // gone by 0.40 of it.
+    const float two_t = 2.0f * t;
+    const float u = two_t - std::trunc(two_t);
+    const float a = clamp01(u / 0.12f);
+    const float b = clamp01((u - 0.12f) / 0.28f);
+    const float v = smooth(a) * (1.0f - smooth(b));
+    if (v > 0.0f) {
+        const raster::Path star = sparkle_path(0.06f, 0.16f, 0.09f * v);
+        pen.shadow(star, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xDC, 0x78, flash_alpha(220.0f * v)));
+        pen.fill(star, rgba(0xFF, 0xFF, 0xF5, flash_alpha(255.0f * v)));
+    }
+}
+
+}  // namespace sig

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "design_canvas.h"
+#include "motion/sig/inkstroke_moonsteel.h"
+
+namespace {
+
+using raster::Point;
+using sig_test::pixel_at;
+
+constexpr std::uint8_t inkstroke = 24;
+constexpr std::uint8_t moonsteel = 27;
+constexpr sig_test::Room ink_room{1.02f, 1.22f, 0.1f, 0.1f};
+constexpr sig_test::Room moon_room{1.02f, 1.3f, 0.12f, 0.1f};
+
+TEST(Inkstroke, BrushSamplesEveryEdgeAtMost6ThousandthsApart) {
+    const int expected[7] = {140, 45, 61, 25, 59, 45, 144};
+    int total = 0;
+    for (int edge = 0; edge < 7; ++edge) {
+        EXPECT_EQ(sig::inkstroke_edge_samples(edge), expected[edge]) << "edge " << edge;
+        total += sig::inkstroke_edge_samples(edge);
+    }
+    EXPECT_EQ(total, 519);
+    const raster::Path brush = sig::inkstroke_brush_path();
+    int circles = 0;
+    for (raster::PathVerb verb : brush.verbs()) circles += verb == raster::PathVerb::Move;
+    EXPECT_EQ(circles, 519);
+    // The brush starts and ends at the tip and never strays far from the outline.
+    const raster::Rect box = brush.bounds();
+    EXPECT_NEAR(box.left, -0.031f, 0.01f);
+    EXPECT_NEAR(box.top, -0.011f, 0.003f);
+    EXPECT_LT(box.right, 0.64f);
+    EXPECT_LT(box.bottom, 1.04f);
+}
+
+TEST(Inkstroke, BrushStartsThinSwellsAndTapers) {
+    EXPECT_NEAR(sig::inkstroke_brush_radius(0.0f), (0.021f + 0.01f * std::sin(0.8f)) * 0.4f, 1e-6f);
+    EXPECT_NEAR(sig::inkstroke_brush_radius(0.0f), 0.01127f, 1e-5f);
+    float widest = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
+        const float r = sig::inkstroke_brush_radius(float(i) / 1000.0f);
+        EXPECT_GT(r, 0.0f) << i;
+        widest = std::max(widest, r);
+    }
+    EXPECT_GT(widest, 0.03f);
+    EXPECT_LT(widest, 0.036f);
+    // The taper ends at 0.4 of the swell, where the brush meets its start.
+    const float s = 0.9999f;
+    const float swell =
+        0.021f + 0.01f * std::sin(6.0f * 3.1415927f * s + 0.8f) + 0.004f * std::sin(22.0f * 3.1415927f * s);
+    EXPECT_NEAR(sig::inkstroke_brush_radius(s), 0.4f * swell, 1e-5f);
+}
+
+TEST(Inkstroke, FlicksGrowThenShrinkAndJumpBackAtTheSeam) {
+    EXPECT_FLOAT_EQ(sig::inkstroke_flick_reach(0.0f), 0.55f);
+    EXPECT_FLOAT_EQ(sig::inkstroke_flick_reach(0.18f), 1.0f);
+    EXPECT_FLOAT_EQ(sig::inkstroke_flick_reach(0.3f), 1.0f);
+    EXPECT_NEAR(sig::inkstroke_flick_reach(0.9f), 0.73f, 1e-6f);
+    EXPECT_NEAR(sig::inkstroke_flick_reach(0.9999f), 0.73f, 1e-6f);
+}
+
+TEST(Inkstroke, PaperBrushOverInkAndADashThatRunsRoundTheOutline) {
+    const motion::Canvas start = sig_test::draw(inkstroke, ink_room, 0.0f);
+    const motion::Canvas quarter = sig_test::draw(inkstroke, ink_room, 0.25f);
+    // Mid-stroke on the left edge: the brush's paper colour, opaque.
+    const auto paper = pixel_at(start, {0.0f, 0.4f});
+    EXPECT_EQ(paper[3], 255);
+    EXPECT_GT(paper[0], 215);
+    EXPECT_GT(paper[0], paper[2]);
+    // Inside the arrow, away from the brush: the dark translucent ink wash.
+    const auto wash = pixel_at(start, {0.12f, 0.45f});
+    EXPECT_GT(wash[3], 100);
+    EXPECT_LT(wash[3], 255);
+    EXPECT_LT(wash[0], 40);
+    // The light dash is at the tip at t = 0 and 0.7731 further on at t = 0.25.
+    const Point near_tip{0.0f, 0.06f};
+    const Point further{0.0f, 0.8f};
+    EXPECT_GT(pixel_at(start, near_tip)[2], pixel_at(quarter, near_tip)[2] + 8);
+    EXPECT_GT(pixel_at(quarter, further)[2], pixel_at(start, further)[2] + 8);
+}
+
+TEST(Moonsteel, CrescentBreathesAndStarsTwinkle) {
+    EXPECT_NEAR(sig::moonsteel_crescent_width(0.0f), 0.025f, 1e-7f);
+    EXPECT_NEAR(sig::moonsteel_crescent_width(0.5f), 0.055f, 1e-7f);
+    EXPECT_EQ(sig::moonsteel_glow_alpha(0.0f), 110);
+    EXPECT_EQ(sig::moonsteel_glow_alpha(0.5f), 200);
+    const sig::Twinkle first = sig::moonsteel_star(0, 0.0f);
+    EXPECT_NEAR(first.radius, 0.03f, 1e-7f);
+    EXPECT_EQ(first.alpha, 166);
+    // Twice per loop: the same at t and t + 0.5.
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(sig::moonsteel_star(k, 0.1f).radius, sig::moonsteel_star(k, 0.6f).radius, 1e-6f) << k;
+        EXPECT_GE(sig::moonsteel_star(k, 0.3f).alpha, 77) << k;
+    }
+}
+
+TEST(Moonsteel, SteelFacetsAPaleCrescentAndASeamlessLoop) {
+    const raster::Transform lean{0.9135454f, 0.4067366f, -0.4067366f, 0.9135454f, 0.0f, 0.0f};
+    const motion::Canvas start = sig_test::draw(moonsteel, moon_room, 0.0f);
+    const auto left = pixel_at(start, lean.map_point({-0.2f, 0.75f}));
+    const auto right = pixel_at(start, lean.map_point({0.12f, 0.6f}));
+    EXPECT_EQ(left[3], 255);
+    EXPECT_GT(left[2], left[0] + 40);
+    EXPECT_GT(left[2], right[2] + 30);  // the lit facet is the left one
+    const auto moon = pixel_at(start, lean.map_point({0.04f, 0.66f}));
+    EXPECT_GT(moon[0], 200);
+    EXPECT_GT(moon[1], 190);
+    // The hotspot is the arrowhead's tip.
+    EXPECT_GT(pixel_at(start, {0.0f, 0.005f})[3], 100);
+    EXPECT_LE(sig_test::largest_difference(start, sig_test::draw(moonsteel, moon_room, 1.0f)), 2);
+}
+
+TEST(InkstrokeAndMoonsteel, SamePhaseGivesTheSamePixelsOnAnyThread) {
+    for (const auto& [id, room] : {std::pair{inkstroke, ink_room}, std::pair{moonsteel, moon_room}}) {
+        std::vector<std::uint8_t> there;
+        std::thread([&] { there = sig_test::draw(id, room, 0.37f).pixmap.data(); }).join();
+        EXPECT_EQ(sig_test::draw(id, room, 0.37f).pixmap.data(), there) << int(id);
+    }
+}
+
+}  // namespace

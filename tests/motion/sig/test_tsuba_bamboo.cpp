@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/designs.h"
+#include "motion/sig/tsuba_bamboo.h"
+#include "object_frames.h"
+
+namespace {
+
+using raster::PathVerb;
+using raster::Point;
+
+constexpr sig_test::Room tsuba_room{1.02f, 1.1f, 0.1f, 0.12f};
+constexpr sig_test::Room bamboo_room{1.24f, 1.24f, 0.12f, 0.26f};
+
+constexpr std::array<sig::Leaf, 3> twig{{{-30.0f, 0.46f, 0.075f}, {-66.0f, 0.4f, 0.068f}, {-4.0f, 0.3f, 0.055f}}};
+
+Point on_object(Point p) { return sig_test::turned(sig::object_lean, p); }
+
+TEST(LeafPath, ALensAlongXWidestJustBeforeItsMiddle) {
+    const raster::Path leaf = sig::leaf_path(0.46f, 0.075f);
+    EXPECT_EQ(leaf.verbs(), (std::vector<PathVerb>{PathVerb::Move, PathVerb::Quad, PathVerb::Quad, PathVerb::Close}));
+    const auto& p = leaf.points();
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(p[0], (Point{0.0f, 0.0f}));
+    EXPECT_EQ(p[2], (Point{0.46f, 0.0f}));
+    // The curve's middle (s = 1/2) is where it is widest.
+    const float mid_x = 0.5f * p[1].x + 0.25f * p[2].x;
+    EXPECT_NEAR(mid_x, 0.2185f, 1e-6f);
+    EXPECT_NEAR(0.5f * p[1].y, -0.0375f, 1e-6f);
+    EXPECT_NEAR(0.5f * p[3].y, 0.0375f, 1e-6f);
+}
+
+TEST(BambooLeaves, SwayAboutTheirRestAnglesFromTheStem) {
+    struct Case {
+        float t;
+        std::array<float, 3> degrees;
+    };
+    const Case cases[] = {{0.0f, {-30.0f, -54.61f, 6.91f}}, {0.25f, {-21.0f, -65.28f, -12.93f}}};
+    const Point stem{0.16f, 0.52f};
+    for (const Case& c : cases) {
+        const std::vector<raster::Path> leaves = sig::bamboo_leaves(twig, 0, c.t, stem);
+        ASSERT_EQ(leaves.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Point root = leaves[k].points()[0];
+            const Point tip = leaves[k].points()[2];
+            EXPECT_NEAR(root.x, stem.x, 1e-6f);
+            EXPECT_NEAR(root.y, stem.y, 1e-6f);
+            const float angle = std::atan2(tip.y - root.y, tip.x - root.x) / 0.017453292f;
+            EXPECT_NEAR(angle, c.degrees[k], 0.01f) << "t " << c.t << " leaf " << k;
+            EXPECT_NEAR(std::hypot(tip.x - root.x, tip.y - root.y), twig[k].length, 1e-5f);
+        }
+    }
+    // The first index shifts every leaf's sway phase.
+    const auto shifted = sig::bamboo_leaves(std::span(twig).subspan(1), 1, 0.0f, stem);
+    EXPECT_EQ(shifted[0].points(), sig::bamboo_leaves(twig, 0, 0.0f, stem)[1].points());
+}
+
+TEST(Tsuba, GuardOpeningsAreDarkAndTheRimIsGold) {
+    const sig_test::Frame f = sig_test::draw(sig::draw_tsuba, tsuba_room, 0.0f);
+    for (const float u : {-0.15f, 0.15f}) {
+        const auto hole = f.at(on_object({u, 0.67f}));
+        EXPECT_EQ(hole[3], 255);
+        EXPECT_LT(hole[0] + hole[1] + hole[2], 40);
+    }
+    // Straight below the guard's centre, on the rim and away from the glint.
+    const auto rim = f.at(on_object({0.0f, 0.97f}));
+    EXPECT_EQ(rim[3], 255);
+    EXPECT_GT(rim[0], rim[2] + 80);  // gold: far more red than blue
+}
+
+TEST(Tsuba, BladeShineShowsOnlyWhileItSlides) {
+    const Point p = on_object({-0.03f, 0.3f});
+    const int before = sig_test::draw(sig::draw_tsuba, tsuba_room, 0.05f).brightness(p);
+    const int during = sig_test::draw(sig::draw_tsuba, tsuba_room, 0.35f).brightness(p);
+    const int after = sig_test::draw(sig::draw_tsuba, tsuba_room, 0.7f).brightness(p);
+    EXPECT_EQ(before, after);
+    EXPECT_GT(during, before + 100);
+}
+
+TEST(Bamboo, ShineTravelsDownTheStalkAndRests) {
+    const Point p = on_object({0.04f, 0.55f});
+    const int resting = sig_test::draw(sig::draw_bamboo, bamboo_room, 0.1f).brightness(p);
+    const int passing = sig_test::draw(sig::draw_bamboo, bamboo_room, 0.5f).brightness(p);
+    EXPECT_GT(passing, resting + 60);
+    // The cut face is pale straw, the foot dark green.
+    const sig_test::Frame f = sig_test::draw(sig::draw_bamboo, bamboo_room, 0.0f);
+    const auto face = f.at(on_object({0.016f, 0.02f}));
+    EXPECT_EQ(face[3], 255);
+    EXPECT_GT(face[0], 200);
+    const auto foot = f.at(on_object({0.085f, 1.13f}));
+    EXPECT_EQ(foot[3], 255);
+    EXPECT_LT(foot[0] + foot[1] + foot[2], 150);
+}
+
+TEST(TsubaAndBamboo, LoopWithoutAJumpAndDrawAlikeTwice) {
+    struct Case {
+        void (*draw)(motion::Canvas&, float);
+        sig_test::Room room;
+        int frames;
+    };
+    for (const Case& c : {Case{sig::draw_tsuba, tsuba_room, 48}, Case{sig::draw_bamboo, bamboo_room, 48}}) {
+        const auto [steps, seam] = sig_test::steps_and_seam(c.draw, c.room, c.frames);
+        EXPECT_LE(seam, steps) << "a jump at the seam";
+        EXPECT_EQ(sig_test::draw(c.draw, c.room, 0.3f).bytes(), sig_test::draw(c.draw, c.room, 0.3f).bytes());
+        EXPECT_LE(sig_test::max_difference(sig_test::draw(c.draw, c.room, 0.0f), sig_test::draw(c.draw, c.room, 1.0f)),
+                  2);
+    }
+}
+
+}  // namespace
