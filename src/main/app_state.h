@@ -29,9 +29,11 @@
 #include "config/settings.h"
 #include "editor/editor_state.h"
 #include "library/gallery.h"
+#include "main/thumbnail_failures.h"
 #include "main/workers.h"
 #include "motion/set/set_worker.h"
 #include "platform/cursor_roles.h"
+#include "platform/file_dialog.h"
 #include "render/frame/frame.h"
 #include "render/thumbs/thumbnail_worker.h"
 #include "theme/texture.h"
@@ -114,6 +116,9 @@ struct Services {
     std::function<std::chrono::steady_clock::time_point()> steady_clock;
     theme::TextureSink* textures = nullptr;  // must outlive the state
     Spawner* spawner = nullptr;              // must outlive the state
+    // The open-file dialog of the library's upload; none: nothing chosen.
+    std::function<std::optional<std::filesystem::path>(const platform::FileFilter&)> choose_file =
+        platform::choose_file_to_open;
 
     // The program's own services around the window's texture sink and threads.
     static Services real(theme::TextureSink& textures, Spawner& spawner, std::function<void()> install_theme);
@@ -187,6 +192,12 @@ struct AppState {
     std::uint64_t frame_number = 0;
     // The earliest repaint this frame asked for, in milliseconds.
     std::optional<double> repaint_after_ms;
+
+    // library page
+    // Requested thumbnails the worker could not render, per gallery item:
+    // answered all the same, so nothing waits for them.
+    std::vector<bool> thumb_failed;
+    std::optional<morlo::Receiver<ThumbnailFailure>> thumb_failures;
 
     // Builds the state in its fixed order: theme, random seed, saved copy of
     // the settings, gallery, editor art, saved cursors, selected gallery

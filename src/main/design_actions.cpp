@@ -8,6 +8,7 @@
 
 #include "config/settings.h"
 #include "image/click_point.h"
+#include "main/image_location.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -102,6 +103,8 @@ std::optional<std::size_t> find_gallery_item(const std::vector<library::GalleryI
 
 morlo::Status store_image(config::CursorConfig& design, const std::filesystem::path& path,
                           std::chrono::system_clock::time_point now) {
+    // Before anything opens it.
+    if (auto local = check_image_location(path); !local) return local;
     auto inspection = render::inspect_image(path);
     if (!inspection) return std::move(inspection).take_error();
 

@@ -36,8 +36,9 @@ std::optional<std::size_t> find_gallery_item(const std::vector<library::GalleryI
 
 // Copies the image into the settings folder's "images" folder (unless it lies
 // there already) and makes the design an image design with the suggested
-// click point and cut-out. `now` names the copy. On failure the design is
-// untouched.
+// click point and cut-out. `now` names the copy. An image on a network
+// share or a device is refused before it is opened. On failure the design
+// is untouched.
 morlo::Status store_image(config::CursorConfig& design, const std::filesystem::path& path,
                           std::chrono::system_clock::time_point now);
 

@@ -45,16 +45,19 @@ void AppState::restart_thumbnail_worker(float ds) {
     gallery_thumbs.assign(gallery.size(), std::nullopt);
     thumb_requested.assign(gallery.size(), false);
     thumb_last_seen.assign(gallery.size(), 0);
+    thumb_failed.assign(gallery.size(), false);
     auto [request_tx, request_rx] = morlo::make_channel<render::ThumbnailRequest>();
     auto [result_tx, result_rx] = morlo::make_channel<render::ThumbnailResult>();
+    auto [failure_tx, failure_rx] = morlo::make_channel<ThumbnailFailure>();
     // The old worker's ends go here: it stops at its next send or wait.
     thumb_requests = std::move(request_tx);
     thumb_results = std::move(result_rx);
+    thumb_failures = std::move(failure_rx);
     // The thread body must be copyable; the worker's ends travel in a box.
     auto ends = std::make_shared<std::pair<morlo::Receiver<render::ThumbnailRequest>,
                                            morlo::Sender<render::ThumbnailResult>>>(std::move(request_rx),
                                                                                     std::move(result_tx));
-    services.spawner->spawn([ends, render = services.render_design] {
+    services.spawner->spawn([ends, render = reporting_failures(services.render_design, std::move(failure_tx))] {
         render::thumbnail_worker(std::move(ends->first), std::move(ends->second), render);
     });
 }
@@ -97,9 +100,14 @@ void AppState::take_thumbnail_results(float ds) {
     }
     keep_thumbnails_in_budget();
 
-    const std::size_t n = std::min(thumb_requested.size(), gallery_thumbs.size());
+    // A failed render is an answer too: its tile stays without a picture.
+    std::optional<ThumbnailFailure> failure;
+    while (thumb_failures && thumb_failures->try_recv(failure) == morlo::Poll::Value)
+        mark_failed(*failure, gallery, thumb_requested, thumb_failed);
+
+    const std::size_t n = std::min({thumb_requested.size(), gallery_thumbs.size(), thumb_failed.size()});
     for (std::size_t i = 0; i < n; ++i) {
-        if (thumb_requested[i] && !gallery_thumbs[i]) {
+        if (thumb_requested[i] && !gallery_thumbs[i] && !thumb_failed[i]) {
             request_repaint(thumbs_missing_repaint_ms);
             break;
         }

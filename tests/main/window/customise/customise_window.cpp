@@ -1,0 +1,602 @@
+// Drives the real window under a virtual display through the customise panel
+// and the live preview: the mouse is moved and clicked by events injected into
+// the window's queue, controls are found on the screen by their colours, and
+// screenshots of what the window showed are written as PNGs. Exit code 0 when
+// every check holds.
+//
+//   morlo_customise_window SCENARIO OUT_DIR
+//
+// Scenarios:
+//   apply      click a gallery tile, then "Apply cursor": the normal cursor is
+//              installed, the status says "Cursor applied", then the apply
+//              state "Your cursor is active"; switching the design's kind then
+//              turns it into "Changes not applied yet"
+//   apply-all  the same with "All cursor types" on: all 14 cursors installed
+//   still, pixel, image, roles
+//              the library page with the preview of a still design, a pixel
+//              animation, an image (with its click point, then following the
+//              mouse) and every cursor type (on the dark, then the light
+//              backdrop)
+//   editor     the editor page's bars: "Apply cursor" there, the apply state
+//              and the status toast
+//
+// Sections:
+//   pictures: reading the screen, finding rectangles of a colour
+//   input: the mouse moved and pressed through the window's event queue
+//   the script: steps run one after another, each over as many frames as it needs
+//   scenarios
+//   main
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "library/gallery.h"
+#include "main/apply_state.h"
+#include "main/design_actions.h"
+#include "main/design_kind.h"
+#include "main/window.h"
+#include "platform/cursor_roles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- pictures -------------------------------------------------------------------
+
+struct Rgb {
+    unsigned char r, g, b;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // top row first
+
+    Rgb at(int x, int y) const {
+        const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    int centre_x() const { return (left + right) / 2; }
+    int centre_y() const { return (top + bottom) / 2; }
+};
+
+// The window's picture as the card holds it now.
+Picture grab() {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    Picture pic;
+    pic.width = viewport[2];
+    pic.height = viewport[3];
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(pic.width) * pic.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pic.width, pic.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The card's rows run bottom-up.
+    pic.rgba.resize(pixels.size());
+    const std::size_t row = static_cast<std::size_t>(pic.width) * 4;
+    for (int y = 0; y < pic.height; ++y) std::copy_n(&pixels[(pic.height - 1 - y) * row], row, &pic.rgba[y * row]);
+    for (std::size_t i = 3; i < pic.rgba.size(); i += 4) pic.rgba[i] = 255;
+    return pic;
+}
+
+bool save(const Picture& pic, const fs::path& file) {
+    std::printf("  wrote %s\n", file.c_str());
+    return stbi_write_png(file.c_str(), pic.width, pic.height, 4, pic.rgba.data(), pic.width * 4) != 0;
+}
+
+// The bounds of every 4-connected area of exactly this colour inside the
+// search area, at least min_w × min_h.
+std::vector<Box> areas_of(const Picture& pic, Rgb c, int min_w, int min_h, Box within = {0, 0, 1 << 20, 1 << 20}) {
+    within.right = std::min(within.right, pic.width);
+    within.bottom = std::min(within.bottom, pic.height);
+    std::vector<unsigned char> seen(static_cast<std::size_t>(pic.width) * pic.height, 0);
+    auto match = [&](int x, int y) {
+        const Rgb p = pic.at(x, y);
+        return p.r == c.r && p.g == c.g && p.b == c.b;
+    };
+    std::vector<Box> found;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = within.top; y < within.bottom; ++y) {
+        for (int x = within.left; x < within.right; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * pic.width + x;
+            if (seen[i] || !match(x, y)) continue;
+            Box b{x, y, x + 1, y + 1};
+            stack.assign(1, {x, y});
+            seen[i] = 1;
+            while (!stack.empty()) {
+                auto [px, py] = stack.back();
+                stack.pop_back();
+                b.left = std::min(b.left, px);
+                b.top = std::min(b.top, py);
+                b.right = std::max(b.right, px + 1);
+                b.bottom = std::max(b.bottom, py + 1);
+                const int nx[4] = {px - 1, px + 1, px, px};
+                const int ny[4] = {py, py, py - 1, py + 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (nx[k] < within.left || ny[k] < within.top || nx[k] >= within.right || ny[k] >= within.bottom)
+                        continue;
+                    const std::size_t j = static_cast<std::size_t>(ny[k]) * pic.width + nx[k];
+                    if (seen[j] || !match(nx[k], ny[k])) continue;
+                    seen[j] = 1;
+                    stack.emplace_back(nx[k], ny[k]);
+                }
+            }
+            if (b.width() >= min_w && b.height() >= min_h) found.push_back(b);
+        }
+    }
+    return found;
+}
+
+constexpr Rgb accent{232, 74, 44};
+constexpr Rgb idle_control{33, 33, 36};
+constexpr Rgb tile_frame{16, 16, 17};  // behind the kind tiles and the role toggle
+constexpr Rgb active_dot{74, 222, 128};
+constexpr Rgb not_applied_dot{250, 204, 21};
+
+// ---- input ------------------------------------------------------------------------
+
+SDL_Window* window() { return SDL_GL_GetCurrentWindow(); }
+
+void move_mouse(int x, int y) { SDL_WarpMouseInWindow(window(), x, y); }
+
+void press_left(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(window());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void wheel(int steps) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(window());
+    e.wheel.y = steps;
+    SDL_PushEvent(&e);
+}
+
+// ---- the script -----------------------------------------------------------------
+
+enum class Step { Next, Wait, Fail };
+
+struct Script {
+    struct Entry {
+        std::string what;
+        std::function<Step(app::AppState&)> run;
+        int frame_limit;
+    };
+    std::vector<Entry> steps;
+    std::size_t at = 0;
+    int frames_in_step = 0;
+    bool failed = false;
+
+    void add(std::string what, std::function<Step(app::AppState&)> run, int frame_limit = 600) {
+        steps.push_back({std::move(what), std::move(run), frame_limit});
+    }
+
+    // A click takes three frames: the mouse moves, the button goes down, and
+    // it comes up (no event: the system says no button is held).
+    void click(std::string what, std::function<std::optional<std::pair<int, int>>(app::AppState&)> where) {
+        auto point = std::make_shared<std::pair<int, int>>();
+        add(what + ": find", [=](app::AppState& s) {
+            auto p = where(s);
+            if (!p) return Step::Wait;
+            *point = *p;
+            move_mouse(p->first, p->second);
+            return Step::Next;
+        });
+        add(what + ": press", [=](app::AppState&) {
+            press_left(point->first, point->second);
+            return Step::Next;
+        });
+        add(what + ": release", [](app::AppState&) { return Step::Next; });
+    }
+
+    void wait_frames(int n) {
+        auto left = std::make_shared<int>(n);
+        add("wait", [left](app::AppState&) { return --*left <= 0 ? Step::Next : Step::Wait; });
+    }
+
+    // Runs the current step once per frame; false when the window should close.
+    bool frame(app::AppState& state) {
+        if (at >= steps.size()) return false;
+        Entry& e = steps[at];
+        const Step s = e.run(state);
+        ++frames_in_step;
+        if (s == Step::Next || s == Step::Fail || frames_in_step >= e.frame_limit) {
+            if (s == Step::Fail || (s != Step::Next && frames_in_step >= e.frame_limit)) {
+                std::fprintf(stderr, "FAILED: %s%s\n", e.what.c_str(), s == Step::Fail ? "" : " (gave up waiting)");
+                failed = true;
+                return false;
+            }
+            std::printf("ok: %s\n", e.what.c_str());
+            ++at;
+            frames_in_step = 0;
+        }
+        return at < steps.size();
+    }
+};
+
+bool check(bool ok, const char* what) {
+    if (!ok) std::fprintf(stderr, "  check failed: %s\n", what);
+    return ok;
+}
+
+double now() { return ImGui::GetTime(); }
+
+// ---- scenarios ---------------------------------------------------------------------
+
+struct Run {
+    fs::path out;
+    fs::path state_home;
+    Script script;
+};
+
+bool installed(const fs::path& state_home, std::uint32_t id) {
+    const fs::path dir = state_home / "morlo-standin";
+    const std::string stem = "cursor-" + std::to_string(id);
+    return fs::exists(dir / (stem + ".cur")) || fs::exists(dir / (stem + ".ani"));
+}
+
+bool preview_ready(const app::AppState& s) { return s.preview && s.preview->design == s.settings.cursor; }
+
+// The thumbnails in view have arrived: their count has not changed for a
+// second (items whose designs cannot be drawn never get one).
+bool thumbnails_settled(const app::AppState& s) {
+    static std::size_t last_count = 0;
+    static double since = 0;
+    const auto count = static_cast<std::size_t>(
+        std::count_if(s.gallery_thumbs.begin(), s.gallery_thumbs.end(), [](const auto& t) { return t.has_value(); }));
+    if (count != last_count) {
+        last_count = count;
+        since = now();
+    }
+    return now() - since > 1.0;
+}
+
+// The gallery tiles' picture backdrops as the tiles draw them: a tile is
+// 0.72 × its width + 30 high and its backdrop leaves 6 around it, 28 below.
+std::optional<Box> find_gallery_tile(const Picture& pic, int below) {
+    const Rgb backdrops[] = {{218, 220, 226}, {14, 14, 15}, {38, 38, 42}};
+    for (Rgb c : backdrops) {
+        for (const Box& b : areas_of(pic, c, 60, 40, {0, below, pic.width, pic.height})) {
+            const float w = static_cast<float>(b.width() + 12);
+            const float expected = std::floor(0.72f * w + 30) - 34;
+            if (std::abs(b.height() - expected) <= 3 && b.bottom < pic.height - 4) return b;
+        }
+    }
+    return std::nullopt;
+}
+
+// The big "Apply cursor" button: the widest accent area about 46 high.
+std::optional<Box> find_apply_button(const Picture& pic) {
+    std::optional<Box> best;
+    for (const Box& b : areas_of(pic, accent, 100, 40))
+        if (b.height() <= 47 && (!best || b.width() > best->width())) best = b;
+    return best;
+}
+
+// The frame under a row of choice tiles: 34 high.
+std::optional<Box> find_tile_frame(const Picture& pic, int min_width, Box within) {
+    for (const Box& b : areas_of(pic, tile_frame, min_width, 30, within))
+        if (b.height() <= 36) return b;
+    return std::nullopt;
+}
+
+void apply_scenario(Run& run, bool all_types) {
+    Script& s = run.script;
+    auto before = std::make_shared<std::optional<std::size_t>>();
+    auto tile = std::make_shared<std::optional<Box>>();
+    auto apply = std::make_shared<Box>();
+    auto scrolls = std::make_shared<int>(0);
+    const int list_top = 100;  // below the page header
+
+    s.add("the window shows the design",
+          [](app::AppState& st) { return preview_ready(st) && ImGui::GetFrameCount() > 10 ? Step::Next : Step::Wait; });
+    s.add("a gallery tile in view", [=](app::AppState& st) {
+        *before = st.selected_item;
+        const Picture pic = grab();
+        if ((*tile = find_gallery_tile(pic, list_top))) return Step::Next;
+        // Further down the list: the wheel over it.
+        if (ImGui::GetFrameCount() % 6 == 0) {
+            // Over the list's own scroll bar: the pack cards below take the wheel for themselves.
+            move_mouse(1208, pic.height - 100);
+            wheel(-2);
+            if (++*scrolls > 40) {
+                save(pic, run.out / "no-tile-found.png");
+                return Step::Fail;
+            }
+        }
+        return Step::Wait;
+    });
+    s.click("click the gallery tile", [=](app::AppState&) {
+        return std::make_optional(std::make_pair((*tile)->centre_x(), (*tile)->centre_y()));
+    });
+    s.add("the tile became the design", [=](app::AppState& st) {
+        if (!st.selected_item || st.selected_item == *before) return Step::Wait;
+        const auto& item = st.gallery[*st.selected_item];
+        std::printf("  chose \"%s\" (item %zu)\n", item.name.c_str(), *st.selected_item);
+        // The tile keeps the current size.
+        return check(app::same_as_preset(item.config, st.settings.cursor), "the design is the item's") ? Step::Next
+                                                                                                       : Step::Fail;
+    });
+    s.add("the preview shows it", [](app::AppState& st) { return preview_ready(st) ? Step::Next : Step::Wait; });
+    s.click("click Apply cursor", [=](app::AppState&) -> std::optional<std::pair<int, int>> {
+        auto b = find_apply_button(grab());
+        if (!b) return std::nullopt;
+        *apply = *b;
+        return std::make_pair(b->centre_x(), b->centre_y());
+    });
+    s.add(
+        "installed, with \"Cursor applied\"",
+        [=](app::AppState& st) {
+            if (!st.last_applied) return Step::Wait;
+            bool ok = check(st.status && !st.status->is_error && st.status->text == "Cursor applied",
+                            "the status says \"Cursor applied\"");
+            if (all_types) {
+                for (const auto& role : platform::cursor_roles) {
+                    if (installed(run.state_home, role.id)) continue;
+                    std::fprintf(stderr, "  cursor-%u missing\n", role.id);
+                    ok = false;
+                }
+            } else {
+                ok = check(installed(run.state_home, 32512), "cursor-32512 installed") && ok;
+                ok = check(!installed(run.state_home, 32513), "only the normal cursor installed") && ok;
+            }
+            return ok ? Step::Next : Step::Fail;
+        },
+        3000);
+    s.add(
+        "after 4 s: \"Your cursor is active\"",
+        [=](app::AppState& st) {
+            if (!st.status || now() - st.status->shown_at < app::status_line_seconds + 0.2) return Step::Wait;
+            const Picture pic = grab();
+            save(pic, run.out / (all_types ? "apply-all-active.png" : "apply-active.png"));
+            bool ok = check(app::apply_state(st.settings.cursor, st.last_applied) == app::ApplyState::Active,
+                            "the apply state is active");
+            // The green dot of the apply state beside the Apply button.
+            ok = check(!areas_of(pic, active_dot, 6, 6, {apply->left, apply->bottom, apply->right, apply->bottom + 30})
+                            .empty(),
+                       "a green dot under the Apply button") &&
+                 ok;
+            return ok ? Step::Next : Step::Fail;
+        },
+        100000);
+    if (all_types) return;
+    s.click("open Customize everything", [=](app::AppState&) {
+        return std::make_optional(std::make_pair(apply->right + 8 + 23, apply->centre_y()));
+    });
+    s.add("the panel expanded", [](app::AppState& st) { return st.customize_open ? Step::Next : Step::Wait; });
+    s.wait_frames(3);
+    s.click("pick another kind", [](app::AppState& st) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        auto frame = find_tile_frame(pic, 200, {pic.width - 400, 0, pic.width, pic.height});
+        if (!frame) return std::nullopt;
+        // Static, Effects, Smooth, Pixel: anything but the design's own kind.
+        const int tile = (frame->width() - 6 - 9) / 4;
+        const int k = app::design_kind(st.settings.cursor) == app::DesignKind::Pixel ? 0 : 3;
+        return std::make_pair(frame->left + 3 + k * (tile + 3) + tile / 2, frame->centre_y());
+    });
+    s.add("\"Changes not applied yet\"", [=](app::AppState& st) {
+        if (!preview_ready(st)) return Step::Wait;
+        const Picture pic = grab();
+        save(pic, run.out / "apply-changed.png");
+        bool ok = check(app::apply_state(st.settings.cursor, st.last_applied) == app::ApplyState::NotApplied,
+                        "the apply state is not applied");
+        ok = check(!areas_of(pic, not_applied_dot, 6, 6, {pic.width - 400, 0, pic.width, pic.height}).empty(),
+                   "an amber dot in the expanded panel") &&
+             ok;
+        return ok ? Step::Next : Step::Fail;
+    });
+}
+
+// Waits until the page has settled, then writes the picture.
+void settle_and_save(Run& run, std::string file, std::function<bool(app::AppState&)> ready) {
+    auto since = std::make_shared<std::optional<double>>();
+    run.script.add(
+        "settled: " + file,
+        [=, &run](app::AppState& st) {
+            if (!ready(st) || !preview_ready(st) || !thumbnails_settled(st)) return Step::Wait;
+            // A little longer, so that what arrived has been drawn.
+            if (!*since) *since = now();
+            if (now() - **since < 0.5) return Step::Wait;
+            return save(grab(), run.out / file) ? Step::Next : Step::Fail;
+        },
+        100000);
+}
+
+void still_scenario(Run& run) {
+    settle_and_save(run, "preview-still.png", [](app::AppState& st) {
+        return check(!st.preview_error, "the still design renders") && st.preview->actual.frames.size() == 1;
+    });
+}
+
+void pixel_scenario(Run& run) {
+    settle_and_save(run, "preview-pixel.png", [](app::AppState& st) {
+        return check(!st.preview_error, "the pixel animation renders") && st.preview->actual.frames.size() > 1;
+    });
+}
+
+void image_scenario(Run& run) {
+    settle_and_save(run, "preview-image.png", [](app::AppState& st) { return !st.preview_error; });
+    // Then over the preview: the design follows the mouse at its real size.
+    run.script.add("the mouse over the preview", [](app::AppState&) {
+        move_mouse(500, 330);
+        return Step::Next;
+    });
+    run.script.wait_frames(10);
+    run.script.add("following", [&run](app::AppState&) {
+        return save(grab(), run.out / "preview-image-following.png") ? Step::Next : Step::Fail;
+    });
+}
+
+void roles_scenario(Run& run) {
+    run.script.add("the window shows the design", [](app::AppState& st) {
+        return preview_ready(st) && ImGui::GetFrameCount() > 10 ? Step::Next : Step::Wait;
+    });
+    run.script.click("choose Every type", [](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        auto frame = find_tile_frame(pic, 240, {300, 100, pic.width - 300, pic.height});
+        if (!frame) return std::nullopt;
+        return std::make_pair(frame->left + frame->width() * 3 / 4, frame->centre_y());
+    });
+    auto grid_shown = [](app::AppState& st) {
+        return st.show_all_roles && st.role_set && st.role_set->design == st.settings.cursor;
+    };
+    settle_and_save(run, "preview-roles.png", grid_shown);
+    // The light backdrop: the sun, 34 right of the lit moon button.
+    run.script.click("choose the light backdrop", [](app::AppState&) -> std::optional<std::pair<int, int>> {
+        for (const Box& b : areas_of(grab(), Rgb{45, 45, 49}, 26, 26))
+            if (b.width() <= 29 && b.height() <= 29) return std::make_pair(b.centre_x() + 34, b.centre_y());
+        return std::nullopt;
+    });
+    run.script.add("light backdrop", [](app::AppState& st) {
+        if (st.preview_background != 1) return Step::Wait;
+        move_mouse(100, 400);
+        return Step::Next;
+    });
+    settle_and_save(run, "preview-roles-light.png", grid_shown);
+}
+
+// The editor page's bars: "Apply cursor" in the top bar installs the design;
+// the apply state and the toast say so.
+void editor_scenario(Run& run) {
+    run.script.add("the editor page", [](app::AppState& st) {
+        st.page = 1;
+        return Step::Next;
+    });
+    run.script.wait_frames(5);
+    run.script.click("click the top bar's Apply cursor", [](app::AppState&) -> std::optional<std::pair<int, int>> {
+        for (const Box& b : areas_of(grab(), accent, 120, 30))
+            if (b.height() <= 37 && b.top < 80) return std::make_pair(b.centre_x(), b.centre_y());
+        return std::nullopt;
+    });
+    run.script.add("applied", [&run](app::AppState& st) {
+        if (!st.last_applied) return Step::Wait;
+        move_mouse(100, 400);
+        return check(installed(run.state_home, 32512), "cursor-32512 installed") ? Step::Next : Step::Fail;
+    });
+    run.script.wait_frames(10);
+    run.script.add("the toast and the apply state", [&run](app::AppState& st) {
+        const Picture pic = grab();
+        save(pic, run.out / "editor-bars.png");
+        bool ok = check(st.status && st.status->text == "Cursor applied", "the status says \"Cursor applied\"");
+        ok = check(!areas_of(pic, active_dot, 5, 5, {0, 0, pic.width, 80}).empty(), "a green dot in the top bar") && ok;
+        return ok ? Step::Next : Step::Fail;
+    });
+}
+
+// A 48-pixel picture with a transparent ground and a tilted bar, its click
+// point near the top-left.
+fs::path write_image(const fs::path& dir) {
+    constexpr int side = 48;
+    std::vector<unsigned char> px(side * side * 4, 0);
+    for (int y = 4; y < side - 4; ++y)
+        for (int x = 4; x < side - 4; ++x) {
+            if (std::abs((x - 4) - (y - 4) / 2) > 6 && x > 12) continue;
+            unsigned char* p = &px[(y * side + x) * 4];
+            p[0] = 40, p[1] = 140, p[2] = 255, p[3] = 255;
+        }
+    const fs::path file = dir / "bar.png";
+    stbi_write_png(file.c_str(), side, side, 4, px.data(), side * 4);
+    return file;
+}
+
+}  // namespace
+
+// ---- main -------------------------------------------------------------------------
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: morlo_customise_window apply|apply-all|still|pixel|image|roles|editor OUT_DIR\n");
+        return 2;
+    }
+    const std::string scenario = argv[1];
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A fresh settings folder: the run must not read or write the user's.
+    const fs::path home = fs::temp_directory_path() / ("morlo-customise-" + std::to_string(::getpid()));
+    fs::create_directories(home);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+
+    Run run;
+    run.out = argv[2];
+    run.state_home = home / "state";
+    fs::create_directories(run.out);
+    // The pointer starts wherever the display put it: over the empty part of
+    // the navigation panel nothing reacts to it.
+    run.script.add("the mouse out of the way", [](app::AppState&) {
+        move_mouse(100, 400);
+        return Step::Next;
+    });
+
+    config::Settings settings;
+    const auto gallery = library::builtin_gallery();
+    if (scenario == "apply" || scenario == "apply-all") {
+        // A design of one's own, so that the click selects a new item.
+        settings.cursor.fill = {12, 200, 90, 255};
+        settings.replace_all = scenario == "apply-all";
+        apply_scenario(run, settings.replace_all);
+    } else if (scenario == "still") {
+        settings.cursor.fill = {255, 59, 48, 255};
+        settings.cursor.size = 32;
+        still_scenario(run);
+    } else if (scenario == "pixel") {
+        settings.cursor = gallery[library::first_pixel_anim].config;
+        pixel_scenario(run);
+    } else if (scenario == "image") {
+        settings.cursor.shape = config::Shape::Image;
+        settings.cursor.image_path = write_image(home);
+        settings.cursor.image_hotspot = {0.1f, 0.1f};
+        settings.cursor.size = 48;
+        image_scenario(run);
+    } else if (scenario == "editor") {
+        editor_scenario(run);
+    } else if (scenario == "roles") {
+        settings.cursor = gallery[library::first_still_preset + 3].config;
+        roles_scenario(run);
+    } else {
+        std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
+        return 2;
+    }
+
+    app::WindowHooks hooks;
+    hooks.no_wait = true;
+    hooks.after_frame = [&](app::AppState& state, int) {
+        // Frames back to back, but not faster than a display would show them.
+        SDL_Delay(10);
+        return run.script.frame(state);
+    };
+    const int code = app::run_window(settings, hooks);
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    if (code != 0) return code;
+    if (run.script.failed) return 1;
+    if (run.script.at < run.script.steps.size()) {
+        std::fprintf(stderr, "the window closed before the script ended\n");
+        return 1;
+    }
+    std::printf("all checks hold\n");
+    return 0;
+}

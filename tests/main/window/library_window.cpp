@@ -1,0 +1,299 @@
+// Runs the window under a virtual display in one of the library page's
+// scenarios and writes a PNG of it for people to look at, checking a few
+// colours on the way; the "input" scenario instead drives the window with
+// the mouse and checks what the clicks changed on disk.
+//
+//   morlo_library_window SCENARIO OUT.png
+//
+// Scenarios: library, tiles, picker, settings, search, nomatch, favorites,
+// narrow, mycursors, editor, input. Exit code 0 when every check holds.
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "anim/default_arrow.h"
+#include "library/collection.h"
+#include "library/saved_cursors.h"
+#include "main/library_list.h"
+#include "main/library_search.h"
+#include "main/ui_draw.h"
+#include "main/window.h"
+#include "platform/install/installer.h"
+
+namespace {
+
+struct Probe {
+    const char* what;
+    int x, y;
+    unsigned char r, g, b;
+};
+
+int failures = 0;
+std::filesystem::path home;
+
+void check(bool ok, const std::string& what) {
+    std::printf("%-60s %s\n", what.c_str(), ok ? "ok" : "WRONG");
+    if (!ok) ++failures;
+}
+
+std::string read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<unsigned char> grab(int& w, int& h) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    w = viewport[2];
+    h = viewport[3];
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The card's rows run bottom-up.
+    std::vector<unsigned char> rows(pixels.size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&pixels[static_cast<std::size_t>(h - 1 - y) * w * 4], w * 4, &rows[static_cast<std::size_t>(y) * w * 4]);
+    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    return rows;
+}
+
+void save_and_probe(const std::string& out, const std::vector<Probe>& probes) {
+    int w = 0, h = 0;
+    const auto rows = grab(w, h);
+    stbi_write_png(out.c_str(), w, h, 4, rows.data(), w * 4);
+    for (const auto& p : probes) {
+        const unsigned char* c = &rows[(static_cast<std::size_t>(p.y) * w + p.x) * 4];
+        char line[160];
+        std::snprintf(line, sizeof line, "%s at (%d, %d): rgb(%d, %d, %d)", p.what, p.x, p.y, c[0], c[1], c[2]);
+        check(c[0] == p.r && c[1] == p.g && c[2] == p.b, line);
+    }
+}
+
+// The library list's scroll area, to scroll it as a person would.
+ImGuiWindow* library_list() {
+    for (ImGuiWindow* w : GImGui->Windows)
+        if (w->Active && std::strstr(w->Name, "##library-list")) return w;
+    return nullptr;
+}
+
+// Scrolls the list so that the grid row holding the `index`th listed item comes to the top.
+void scroll_to_item(const app::AppState& state, std::size_t index) {
+    ImGuiWindow* list = library_list();
+    if (!list) return;
+    const bool my_view = app::my_cursors_view(state.library_tab, state.collection);
+    const std::size_t listed =
+        app::filter_gallery(state.collection, state.gallery, app::search_query(state.search_text), state, my_view).size();
+    const auto g = app::grid_geometry(list->ContentRegionRect.GetWidth() - 8);
+    const std::size_t rows = (listed + g.columns - 1) / g.columns;
+    // What lies above the grid: the list's content less its rows (10 apart,
+    // the last one's spacing too) and the gap of 16 under them.
+    const float grid_top = list->ContentSize.y - rows * (g.tile_height + 10) - 16;
+    ImGui::SetScrollY(list, grid_top + (index / g.columns) * (g.tile_height + 10));
+}
+
+void move_to(int x, int y) { SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), x, y); }
+
+// Left button: pressed in one frame, released in the next, where the toolkit
+// sees the click. The mouse is moved there a few frames before, so that the
+// display server has told the window where it is.
+void press() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void save_cursors() {
+    config::PixelArt arrow = anim::default_arrow_art();
+    arrow.id = "c1";
+    arrow.name = "Red arrow";
+    (void)library::save_custom(arrow);
+    arrow.id = "c2";
+    arrow.name = "A cursor with a name far too long for its tile";
+    arrow.smooth = true;
+    (void)library::save_custom(arrow);
+}
+
+struct Scenario {
+    std::function<void(app::AppState&, int frame)> setup;  // every frame, after drawing
+    int capture_frame = 90;
+    std::vector<Probe> probes;
+};
+
+Scenario scenario(const std::string& name) {
+    Scenario s;
+    // The "All packs" tab's underline and the selected "Library" button, on every library page.
+    s.probes = {{"nav Library selected fill", 30, 96, 45, 45, 49}, {"All packs underline", 250, 114, 232, 74, 44}};
+    if (name == "library") {
+        s.setup = [](app::AppState&, int) {};
+    } else if (name == "tiles") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) {
+                state.settings.favorites = {"Rainbow Arrow"};
+                state.selected_item = library::first_pixel_anim;
+                state.settings.cursor = state.gallery[library::first_pixel_anim].config;
+            }
+            if (frame >= 2) scroll_to_item(state, library::first_motion_effect + 18);
+        };
+        s.capture_frame = 240;
+    } else if (name == "picker") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) {
+                state.collection_picker_open = true;
+                state.collection = static_cast<std::uint8_t>(library::Collection::Fire);
+            }
+        };
+    } else if (name == "settings") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) {
+                state.settings_open = true;
+                state.settings.replace_all = true;
+            }
+        };
+    } else if (name == "search") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) state.search_text = "  GOLD ";
+            if (frame >= 2) scroll_to_item(state, 0);
+        };
+        s.capture_frame = 200;
+    } else if (name == "nomatch" || name == "favorites") {
+        s.setup = [name](app::AppState& state, int frame) {
+            if (frame == 1 && name == "nomatch") state.search_text = "zzqx";
+            if (frame == 1 && name == "favorites") state.library_tab = 1;
+            if (ImGuiWindow* list = library_list(); list && frame >= 2) ImGui::SetScrollY(list, list->ScrollMax.y);
+        };
+        if (name == "favorites") s.probes = {{"Favorites underline", 370, 114, 232, 74, 44}};
+    } else if (name == "narrow") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) state.customize_open = true;
+        };
+        s.probes.pop_back();
+    } else if (name == "mycursors") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) state.library_tab = 2;
+        };
+        s.probes = {{"My cursors underline", 470, 114, 232, 74, 44}};
+    } else if (name == "editor") {
+        s.setup = [](app::AppState& state, int frame) {
+            if (frame == 1) state.page = 1;
+        };
+        s.probes = {{"nav Cursor editor selected fill", 30, 148, 45, 45, 49}};
+    }
+    return s;
+}
+
+// Settings, then its first two switches, then "Restore default"; each step
+// is checked on disk a few frames later.
+bool drive_input(app::AppState& state, int frame, const std::string& out) {
+    const auto standin = home / "state" / "morlo-standin";
+    const auto settings = home / "config" / "Morlo" / "settings.json";
+    // The switch of a row of the "Settings" window: under the title row, 28
+    // high and 8 apart, the switch 34 wide at the right of the 300-point content.
+    auto first_switch = [&](int row) {
+        ImGuiWindow* w = ImGui::FindWindowByName("Settings##window");
+        const float title = std::max(24.0f, app::ui::text_size(theme::Family::Bold, 20, "Settings").y);
+        return ImVec2(w->Pos.x + 16 + 300 - 17, w->Pos.y + 16 + title + 8 + row * (28 + 8) + 14);
+    };
+    auto move_to_switch = [&](int row) {
+        const ImVec2 p = first_switch(row);
+        move_to(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    if (frame % 10 == 3 && frame > 10 && frame < 50) press();
+    switch (frame) {
+        case 10: move_to(107, 712); break;  // "Settings"
+        case 20:
+            check(state.settings_open, "Settings opens the window");
+            move_to_switch(0);
+            break;
+        case 30:
+            check(state.settings.replace_all, "the first switch turns every cursor type on");
+            check(read(settings).find("\"replace_all\": true") != std::string::npos, "settings.json says so");
+            move_to_switch(1);
+            break;
+        case 40:
+            check(state.settings.apply_on_launch, "the second switch turns sign-in on");
+            check(read(settings).find("\"apply_on_launch\": true") != std::string::npos, "settings.json says so");
+            check(read(standin / "run-key").find("Morlo=") != std::string::npos, "the sign-in value is written");
+            check(std::filesystem::exists(standin / "cursor-32512.cur"), "a cursor was installed before");
+            move_to(107, 764);  // "Restore default"
+            break;
+        case 50: {
+            check(!std::filesystem::exists(standin / "cursor-32512.cur"), "Restore default takes the cursor away");
+            check(state.status && state.status->text == "Default cursor restored", "and says so");
+            save_and_probe(out, {});
+            return false;
+        }
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: morlo_library_window SCENARIO OUT.png\n");
+        return 2;
+    }
+    const std::string name = argv[1], out = argv[2];
+    // A fresh settings folder: the run must not read or write the user's.
+    home = std::filesystem::temp_directory_path() / ("morlo-library-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+    if (name == "mycursors") save_cursors();
+    if (name == "input") {
+        // Something installed for "Restore default" to take away.
+        check(static_cast<bool>(platform::apply_cursor_set(config::CursorConfig{}, false)), "installing beforehand");
+    }
+
+    const Scenario s = scenario(name);
+    bool captured = false;
+    app::WindowHooks hooks;
+    hooks.no_wait = true;
+    hooks.after_frame = [&](app::AppState& state, int frame) {
+        if (name == "input") {
+            const bool go_on = drive_input(state, frame, out);
+            captured = !go_on;
+            return go_on;
+        }
+        if (s.setup) s.setup(state, frame);
+        if (frame < s.capture_frame) return true;
+        save_and_probe(out, s.probes);
+        captured = true;
+        return false;
+    };
+    const int code = app::run_window(config::Settings{}, hooks);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    if (code != 0) return code;
+    if (!captured) {
+        std::fprintf(stderr, "the window closed before the end of the scenario\n");
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
