@@ -1,6 +1,5 @@
 #pragma once
-// The short vocabulary in which the object designs (Tsuba, Bamboo, Pencil,
-// Rocket, Ice Cream, Sakura Katana, Crystal, Midnight Run) are written:
+// The short vocabulary in which the hand-drawn designs are written:
 // the easing and wrapping functions of their timings, colours given as
 // #RRGGBB, path shapes that draw nothing when refused, and gradient fills
 // that fall back to their first stop. All arithmetic is single precision.
@@ -31,6 +30,10 @@ inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
 inline float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
 
 inline float frac(float x) { return x - std::trunc(x); }
+
+// A phase brought back into 0 … 1 (unchanged there), so that t and t + 1
+// draw the same frame of a design with timed events.
+inline float loop_phase(float t) { return t - std::floor(t); }
 
 // An alpha byte from a share of 255, clamped, halves away from zero.
 inline std::uint8_t alpha_of(float share) { return std::uint8_t(std::round(255.0f * clamp01(share))); }

@@ -12,22 +12,18 @@
 #include "motion/pen.h"
 #include "motion/sig/arrow.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 
 namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
+using terms::two_pi;
+using terms::loop_phase;
 using motion::rgba;
-
-constexpr float two_pi = 6.2831855f;
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
-
-// The timed events sit inside one loop, so a phase past it is first brought
-// back into 0 … 1 (unchanged there): t and t + 1 draw the same frame.
-float loop_phase(float t) { return t - std::floor(t); }
 
 raster::Shader radial(raster::Point c, float r, std::span<const motion::ColorStop> stops) {
     return motion::radial_shader(c, 0.0f, c, r, stops);

@@ -12,12 +12,15 @@
 #include "motion/pen.h"
 #include "motion/sig/arrow.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 
 namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
@@ -50,9 +53,6 @@ constexpr std::array<ColorStop, 2> gold_highlight{{
     {0.0f, rgba(0xFF, 0xFF, 0xE6, 90)},
     {1.0f, rgba(0xFF, 0xFF, 0xE6, 0)},
 }};
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
 
 // Alpha byte for 255 × v, truncated, as the star flash takes it.
 std::uint8_t flash_alpha(float scaled) { return std::uint8_t(std::min(std::max(scaled, 0.0f), 255.0f)); }

@@ -14,6 +14,7 @@
 #include "motion/pen.h"
 #include "motion/sig/arrow.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 #include "motion/sig_paths.h"
 
@@ -21,16 +22,11 @@ namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
+using terms::two_pi;
+using terms::loop_phase;
 using motion::rgba;
-
-constexpr float two_pi = 6.2831855f;
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
-
-// The timed events sit inside one loop, so a phase past it is first brought
-// back into 0 … 1 (unchanged there): t and t + 1 draw the same frame.
-float loop_phase(float t) { return t - std::floor(t); }
 
 // Openness of the eyes: 1 before a, closed by a + d1, shut until c, open
 // again by c + d2.

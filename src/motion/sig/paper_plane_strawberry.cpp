@@ -12,6 +12,7 @@
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 #include "motion/sig_paths.h"
 
@@ -19,12 +20,11 @@ namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
 
 raster::Path oval(float x, float y, float w, float h) {
     raster::Path path;

@@ -12,6 +12,7 @@
 #include "motion/gradient.h"
 #include "motion/paths.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 #include "motion/sig_paths.h"
 
@@ -19,6 +20,9 @@ namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
+using terms::loop_phase;
 using motion::rgba;
 
 // The rotation by −26° about the hotspot: a shallower lean than the other
@@ -27,13 +31,6 @@ constexpr raster::Transform lacquer_lean{0.8987941f, 0.4383712f, -0.4383712f, 0.
 
 constexpr std::uint32_t near_black = rgba(0x0E, 0x0C, 0x10);
 constexpr std::uint32_t bar_highlight = rgba(0x82, 0x78, 0x82, 170);
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
-
-// The timed events sit inside one loop, so a phase past it is first brought
-// back into 0 … 1 (unchanged there): t and t + 1 draw the same frame.
-float loop_phase(float t) { return t - std::floor(t); }
 
 raster::Path top_piece_path() {
     raster::Path p;

@@ -12,6 +12,7 @@
 #include "motion/gradient.h"
 #include "motion/paths.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 #include "motion/sig_paths.h"
 
@@ -19,12 +20,11 @@ namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
 
 // The alpha byte of a strength m: round(255 × clamp(m)), kept to a byte.
 std::uint8_t strength_alpha(float m) {

@@ -12,6 +12,7 @@
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 #include "motion/sig_paths.h"
 
@@ -19,10 +20,9 @@ namespace sig {
 
 namespace {
 
+using terms::clamp01;
+using terms::smooth;
 constexpr float kTau = 6.2831855f;
-
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
-float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
 
 raster::Path circle(float cx, float cy, float radius) {
     raster::Path path;
