@@ -11,6 +11,7 @@
 
 #include "editor/choice_tiles.h"
 #include "main/customise_drawing.h"
+#include "main/panels.h"
 #include "main/preview_geometry.h"
 #include "main/ui_draw.h"
 #include "theme/colors.h"
@@ -44,7 +45,7 @@ void draw_backdrop(ImDrawList& painter, const theme::Rect& r, std::uint8_t backd
 
 const FrameTexture* current_frame(const FrameTextures& t, double time) {
     if (t.frames.empty()) return nullptr;
-    return &t.frames[preview_frame(time, t.frames.size(), t.frame_ms)];
+    return &t.frames[frame_at(time, t.frames.size(), t.frame_ms)];
 }
 
 void draw_frame(ImDrawList& painter, const FrameTexture& f, ImVec2 min, ImVec2 size, ImU32 tint) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace app {
 
@@ -15,17 +14,6 @@ config::Rgba preview_hint_color(std::uint8_t backdrop) {
     const config::Rgba t = preview_text_color(backdrop);
     auto f = [](std::uint8_t c) { return static_cast<std::uint8_t>(std::floor(c * 0.8 + 0.5)); };
     return {f(t.r), f(t.g), f(t.b), 204};
-}
-
-std::size_t preview_frame(double t, std::size_t frames, std::uint32_t frame_ms) {
-    if (frames <= 1) return 0;
-    const double q = std::floor(t * 1000.0 / std::max<std::uint32_t>(frame_ms, 1));
-    std::uint64_t step = 0;
-    if (q >= 18446744073709551616.0)
-        step = std::numeric_limits<std::uint64_t>::max();
-    else if (q > 0)
-        step = static_cast<std::uint64_t>(q);
-    return static_cast<std::size_t>(step % frames);
 }
 
 float fit_scale(ImVec2 box, ImVec2 frame) {

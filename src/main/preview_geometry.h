@@ -25,10 +25,6 @@ config::Rgba preview_text_color(std::uint8_t backdrop);
 // The hint at 80 % of the text colour, premultiplied.
 config::Rgba preview_hint_color(std::uint8_t backdrop);
 
-// The frame of an animation at time t (seconds): ⌊t × 1000 / max(ms, 1)⌋
-// mod n, the quotient saturated into 64 bits (negative gives 0).
-std::size_t preview_frame(double t, std::size_t frames, std::uint32_t frame_ms);
-
 // Scale of a frame fitted into a box: never enlarged, never negative.
 float fit_scale(ImVec2 box, ImVec2 frame);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "main/panels.h"
 #include "main/preview_geometry.h"
 
 namespace {
@@ -130,5 +131,5 @@ TEST(PreviewGeometry, AnimatedFrameChoice) {
         {0.0, 4, 50, 0}, {0.049, 4, 50, 0}, {0.05, 4, 50, 1}, {0.21, 4, 50, 0},
         {1.0, 1, 50, 0}, {-3.0, 4, 50, 0},  {0.003, 4, 0, 3}, {1e30, 7, 1, static_cast<std::size_t>(UINT64_MAX % 7)},
     };
-    for (const auto& c : cases) EXPECT_EQ(app::preview_frame(c.t, c.n, c.ms), c.frame) << c.t;
+    for (const auto& c : cases) EXPECT_EQ(app::frame_at(c.t, c.n, c.ms), c.frame) << c.t;
 }
