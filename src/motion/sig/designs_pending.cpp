@@ -18,24 +18,6 @@ namespace {
 
 // The ids whose drawing is still the stand-in below.
 constexpr std::uint8_t pending_ids[] = {
-    28, // Carbon
-    29, // Checkered
-    30, // Curb
-    31, // StainedGlass
-    32, // IvoryArch
-    33, // IronSpire
-    34, // Onigiri
-    35, // Nigiri
-    36, // Chopsticks
-    37, // KintsugiBlack
-    38, // KintsugiJade
-    39, // KintsugiPorcelain
-    40, // Rack
-    41, // Cue
-    42, // Felt
-    43, // Beige
-    44, // Floppy
-    45, // Teal
     46, // CathodeRay
     47, // FloppyArrow
     48, // DialUp
@@ -79,24 +61,6 @@ bool design_pending(std::uint8_t id) {
 
 namespace packs {
 
-void draw_carbon(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_checkered(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_curb(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_stained_glass(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_ivory_arch(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_iron_spire(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_onigiri(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_nigiri(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_chopsticks(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_kintsugi_black(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_kintsugi_jade(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_kintsugi_porcelain(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_rack(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_cue(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_felt(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_beige(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_floppy(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
-void draw_teal(motion::Canvas& canvas, float) { draw_stand_in(canvas); }
 
 }  // namespace packs
 
