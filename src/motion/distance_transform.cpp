@@ -51,6 +51,55 @@ struct Envelope {
 
 }  // namespace
 
+std::vector<float> distance_transform_near(std::span<const std::uint8_t> cells, std::uint32_t width,
+                                           std::uint32_t height, std::uint32_t radius) {
+    const std::size_t w = width, h = height;
+    if (w == 0 || h == 0 || cells.size() < w * h) return {};
+    // A radius past the grid's larger side reaches no further.
+    const std::uint32_t r = std::min<std::uint32_t>(radius, std::uint32_t(std::max(w, h)));
+    const std::uint32_t beyond = r + 1;
+    // Per column, how far each cell lies from the nearest set cell of its
+    // own column, up to `beyond`: one pass down the rows, one up.
+    std::vector<std::uint32_t> up_down(w * h), run(w, beyond);
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            run[x] = cells[y * w + x] != 0 ? 0 : std::min(run[x] + 1, beyond);
+            up_down[y * w + x] = run[x];
+        }
+    }
+    std::fill(run.begin(), run.end(), beyond);
+    for (std::size_t y = h; y-- > 0;) {
+        for (std::size_t x = 0; x < w; ++x) {
+            run[x] = cells[y * w + x] != 0 ? 0 : std::min(run[x] + 1, beyond);
+            up_down[y * w + x] = std::min(up_down[y * w + x], run[x]);
+        }
+    }
+    // Per cell, the nearest of those within r columns and r rows. The
+    // nearest set cell of a cell at most r away lies there, so it is found;
+    // any other cell gets only distances to real set cells, all above r², or,
+    // with none, a mark above the radius asked for. The squares are whole
+    // numbers, as the full transform's are, and become floats by the same
+    // rounding.
+    const float far = float((double(radius) + 1.0) * (double(radius) + 1.0));
+    std::vector<float> out(w * h, far);
+    constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::uint32_t* row = up_down.data() + y * w;
+        if (std::all_of(row, row + w, [r](std::uint32_t dy) { return dy > r; })) continue;
+        for (std::size_t x = 0; x < w; ++x) {
+            // Outward from the cell's own column: a column d away adds at
+            // least d², so the search ends once d² reaches the best found.
+            std::uint64_t best = row[x] <= r ? std::uint64_t(row[x]) * row[x] : kNone;
+            for (std::uint64_t d = 1; d <= r && d * d < best; ++d) {
+                if (x >= d && row[x - d] <= r) best = std::min(best, d * d + std::uint64_t(row[x - d]) * row[x - d]);
+                if (x + d < w && row[x + d] <= r) best = std::min(best, d * d + std::uint64_t(row[x + d]) * row[x + d]);
+            }
+            if (best != kNone) out[y * w + x] = float(best);
+        }
+    }
+    return out;
+}
+
 std::vector<double> distance_transform_1d(std::span<const double> f) {
     std::vector<double> d(f.size());
     Envelope envelope(f.size());

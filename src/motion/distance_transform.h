@@ -14,6 +14,14 @@ namespace motion {
 std::vector<float> distance_transform(std::span<const std::uint8_t> cells, std::uint32_t width,
                                       std::uint32_t height);
 
+// distance_transform where it matters only how far the cells within
+// `radius` cells of a set cell lie: their squared distances are exactly
+// those of distance_transform; every other cell gets some value above
+// radius², which tells only that it lies farther. Costs 2 × radius + 1
+// reads per cell instead of the full transform's divisions.
+std::vector<float> distance_transform_near(std::span<const std::uint8_t> cells, std::uint32_t width,
+                                           std::uint32_t height, std::uint32_t radius);
+
 // The one-dimensional transform: d[q] = min over p of (q − p)² + f[p].
 std::vector<double> distance_transform_1d(std::span<const double> f);
 

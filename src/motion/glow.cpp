@@ -6,6 +6,8 @@
 #include "motion/color.h"
 #include "motion/draw.h"
 #include "motion/paths.h"
+#include "motion/pen.h"
+#include "raster/stroke.h"
 
 namespace motion {
 
@@ -27,8 +29,21 @@ std::uint32_t glow_color(std::uint32_t colour, float intensity) {
 void glow(Canvas& canvas, const raster::Path& path, std::uint32_t colour, float width, float intensity) {
     const std::uint32_t layer = glow_color(colour, intensity);
     if (alpha(layer) == 0) return;
+    // Twelve times stroke_path, with the path mapped into pixels once
+    // instead of for every layer: the rasteriser then sees the same path
+    // twelve times and cuts its curves only once.
+    auto mapped = path.transform(Pen(canvas).mapping());
+    if (!mapped) return;
+    const raster::Paint paint = raster::Paint::from_color(raster_color(layer));
+    raster::Stroke stroke;
+    stroke.miter_limit = 4.0f;
+    stroke.cap = raster::LineCap::Round;
+    stroke.join = raster::LineJoin::Round;
     const float widest = 2.0f * width;
-    for (float factor : kGlowWidths) stroke_path(canvas, path, layer, widest * factor);
+    for (float factor : kGlowWidths) {
+        stroke.width = widest * factor * canvas.scale;
+        raster::stroke_path(canvas.pixmap, *mapped, paint, stroke);
+    }
 }
 
 void drop_shadow(Canvas& canvas, const raster::Path& path, float dx, float dy, float softness) {

@@ -20,6 +20,19 @@ std::vector<raster::Point> edge_points(std::span<const std::uint8_t> inside, std
     return points;
 }
 
+std::vector<std::uint8_t> cover_bytes(const Canvas& canvas, const raster::Path& path) {
+    const std::size_t count = std::size_t(canvas.width()) * canvas.height();
+    if (count == 0) return {};
+    // A fill of opaque white over transparent pixels leaves exactly the
+    // coverage in alpha: a mask holds the same bytes for a quarter of the
+    // memory.
+    if (auto mask = raster::Mask::create(canvas.width(), canvas.height())) {
+        mask->fill_path(path, raster::FillRule::NonZero, true, canvas.mapping());
+        return std::move(mask->data());
+    }
+    return std::vector<std::uint8_t>(count, 0);
+}
+
 ShapeField shape_field(const Canvas& canvas, const raster::Path& path) {
     ShapeField field;
     field.width = canvas.width();
@@ -29,19 +42,12 @@ ShapeField shape_field(const Canvas& canvas, const raster::Path& path) {
     const std::size_t count = std::size_t(field.width) * field.height;
     if (count == 0) return field;
 
-    // A fill of opaque white over transparent pixels leaves exactly the
-    // coverage in alpha: a mask holds the same bytes for a quarter of the
-    // memory.
-    field.coverage.assign(count, 0.0f);
-    if (auto mask = raster::Mask::create(field.width, field.height)) {
-        mask->fill_path(path, raster::FillRule::NonZero, true, canvas.mapping());
-        const std::vector<std::uint8_t>& cover = mask->data();
-        for (std::size_t i = 0; i < count; ++i) field.coverage[i] = float(cover[i]) / 255.0f;
-    }
-
+    const std::vector<std::uint8_t> cover = cover_bytes(canvas, path);
+    field.coverage.resize(count);
     std::vector<std::uint8_t> inside(count), outside(count);
     for (std::size_t i = 0; i < count; ++i) {
-        inside[i] = field.coverage[i] > 0.5f ? 1 : 0;
+        field.coverage[i] = float(cover[i]) / 255.0f;
+        inside[i] = inside_cover(cover[i]) ? 1 : 0;
         outside[i] = 1 - inside[i];
     }
     field.outside_distance = distance_transform(inside, field.width, field.height);

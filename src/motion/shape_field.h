@@ -36,6 +36,16 @@ struct ShapeField {
 // the canvas border does not count as outside.
 ShapeField shape_field(const Canvas& canvas, const raster::Path& path);
 
+// The path's coverage of every pixel as a byte, 255 for a whole pixel, in
+// row order: the path filled (non-zero, anti-aliased) through the canvas
+// mapping, as every fill on the canvas is. shape_field's coverage is these
+// bytes / 255; for effects that need no more of the field.
+std::vector<std::uint8_t> cover_bytes(const Canvas& canvas, const raster::Path& path);
+
+// Whether shape_field counts a pixel of this coverage byte as inside:
+// coverage above 0.5.
+inline bool inside_cover(std::uint8_t cover) { return float(cover) / 255.0f > 0.5f; }
+
 // The design points of the inside pixels whose inside distance × scale is at
 // most 1.01: those with an outside pixel beside them, not only diagonally.
 std::vector<raster::Point> edge_points(std::span<const std::uint8_t> inside, std::span<const float> inside_distance,

@@ -164,17 +164,17 @@ inline void clip_size(const Pixmap& dst, const Mask* mask, int& width, int& heig
 // Lays `source` over the pixmap through the coverage of `add`'s geometry.
 template <class Source, class Add>
 void render_source(Pixmap& dst, Source& source, BlendMode mode, std::uint8_t opacity, bool anti_alias,
-                   FillRule rule, const Mask* mask, Add&& add) {
+                   FillRule rule, const Mask* mask, Add&& add, CoverageUse use = {}) {
     int width = 0, height = 0;
     clip_size(dst, mask, width, height);
     if (width <= 0 || height <= 0 || opacity == 0) return;
     Scratch& s = scratch();
     if (mode == BlendMode::SourceOver) {
         PixmapRenderer<Source, BlendMode::SourceOver> renderer(dst, source, mask, opacity, s);
-        rasterise(s, width, height, rule, anti_alias, add, renderer);
+        rasterise(s, width, height, rule, anti_alias, add, renderer, use);
     } else {
         PixmapRenderer<Source, BlendMode::DestinationOut> renderer(dst, source, mask, opacity, s);
-        rasterise(s, width, height, rule, anti_alias, add, renderer);
+        rasterise(s, width, height, rule, anti_alias, add, renderer, use);
     }
 }
 

@@ -11,11 +11,36 @@
 #include <agg_renderer_scanline.h>
 #include <agg_scanline_u.h>
 
+#include "raster/cell_grid.h"
 #include "raster/centre_sampler.h"
 #include "raster/color.h"
+#include "raster/coverage_memo.h"
 #include "raster/flatten.h"
+#include "raster/outline.h"
+#include "raster/path.h"
 
 namespace raster::detail {
+
+// The last path cut into lines for stroking, kept so that a path stroked
+// again straight away (the layers of a glow, one width after another) is
+// not cut again. Paths are compared bit for bit: one with −0 where the kept
+// one has +0 is another path.
+struct StrokeInput {
+    FlatPath flat;
+    std::vector<Point> dot_centres;
+    // The contours of `flat` as the stroker reads them.
+    StrokeOutline outline;
+
+    bool matches(const Path& path, double tolerance) const;
+    void remember(const Path& path, double tolerance);
+    void forget() { valid_ = false; }
+
+private:
+    std::vector<PathVerb> verbs_;
+    std::vector<Point> points_;
+    double tolerance_ = 0.0;
+    bool valid_ = false;
+};
 
 struct Scratch {
     // Clipping in double precision before the 24.8 fixed-point conversion, so
@@ -25,9 +50,15 @@ struct Scratch {
     CentreSampler sampler;
     FlatPath flat;
     FlatPath dots;
-    std::vector<Point> dot_centres;
     std::vector<std::uint8_t> covers;
     std::vector<PremultipliedColor> colors;
+    VertexRecord record;
+    CellGrid grid;
+    StrokeMemo strokes;
+    StrokeInput stroke_input;
+    // The joins and caps of undashed strokes, and the outline they make.
+    StrokeOutline::Stroker stroker;
+    VertexRecord outline;
 };
 
 Scratch& scratch();
@@ -39,18 +70,43 @@ Scratch& scratch();
 // gets 128, a covered one 255. Without anti-aliasing a pixel is covered
 // (255) or not by its centre.
 template <class Add, class Renderer>
-void rasterise(Scratch& s, int width, int height, FillRule rule, bool anti_alias, Add&& add, Renderer& renderer) {
+void rasterise_geometry(Scratch& s, int width, int height, FillRule rule, bool anti_alias, Add&& add,
+                        Renderer& renderer) {
     if (anti_alias) {
+        // The geometry is kept first, then summed on the cell grid or, when
+        // that cannot give AGG's coverage or does not pay, by AGG itself.
+        s.record.clear();
+        add(s.record);
+        if (s.grid.prepare(s.record.vertices(), width, height)) {
+            s.grid.render(rule == FillRule::EvenOdd, s.scanline, renderer);
+            return;
+        }
         auto& ras = s.rasterizer;
         ras.reset();
         ras.clip_box(0.0, 0.0, double(width), double(height));
         ras.filling_rule(rule == FillRule::EvenOdd ? agg::fill_even_odd : agg::fill_non_zero);
-        add(ras);
+        s.record.replay(ras);
         agg::render_scanlines(ras, s.scanline, renderer);
     } else {
         s.sampler.reset(width, height, rule);
         add(s.sampler);
         s.sampler.render(s.scanline, renderer);
+    }
+}
+
+// As rasterise_geometry; with `use`, kept rows are laid instead (the
+// geometry is not looked at), or the rows made are kept as well as laid.
+template <class Add, class Renderer>
+void rasterise(Scratch& s, int width, int height, FillRule rule, bool anti_alias, Add&& add, Renderer& renderer,
+               CoverageUse use = {}) {
+    if (use.replay) {
+        use.replay->replay(s.scanline, renderer);
+    } else if (use.record) {
+        RecordingRenderer<Renderer> recording(renderer, *use.record);
+        rasterise_geometry(s, width, height, rule, anti_alias, add, recording);
+        use.record->mark_complete();
+    } else {
+        rasterise_geometry(s, width, height, rule, anti_alias, add, renderer);
     }
 }
 

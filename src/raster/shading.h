@@ -154,26 +154,27 @@ private:
     bool linear_ = false;
 };
 
-// Paints the coverage of `add`'s geometry with `paint`; the shader's
-// coordinates are mapped to pixels by `to_device`. A gradient that cannot be
-// placed (the mapping does not invert) paints nothing.
+// Paints the coverage of `add`'s geometry (or the kept coverage `use` names)
+// with `paint`; the shader's coordinates are mapped to pixels by
+// `to_device`. A gradient that cannot be placed (the mapping does not
+// invert) paints nothing.
 template <class Add>
 void paint_geometry(Pixmap& dst, const Paint& paint, const Transform& to_device, FillRule rule, const Mask* mask,
-                    Add&& add) {
+                    Add&& add, CoverageUse use = {}) {
     const Shader::Gradient* g = paint.shader.gradient();
     if (!g) {
         SolidSource source{premultiply(paint.shader.color())};
         if (paint.blend_mode == BlendMode::SourceOver && source.color.a == 0) return;
-        render_source(dst, source, paint.blend_mode, 255, paint.anti_alias, rule, mask, add);
+        render_source(dst, source, paint.blend_mode, 255, paint.anti_alias, rule, mask, add, use);
     } else if (g->kind == Shader::Gradient::Kind::Linear) {
         LinearSource source;
         if (source.prepare(*g, to_device)) {
-            render_source(dst, source, paint.blend_mode, 255, paint.anti_alias, rule, mask, add);
+            render_source(dst, source, paint.blend_mode, 255, paint.anti_alias, rule, mask, add, use);
         }
     } else {
         RadialSource source;
         if (source.prepare(*g, to_device)) {
-            render_source(dst, source, paint.blend_mode, 255, paint.anti_alias, rule, mask, add);
+            render_source(dst, source, paint.blend_mode, 255, paint.anti_alias, rule, mask, add, use);
         }
     }
 }

@@ -1,15 +1,19 @@
 // Stroking through AGG's stroker and dasher.
 //
 //   StrokeDash::make     checks and normalises a dash pattern
-//   StrokeGeometry       flattens a path and feeds its stroke outline, and
-//                        the dots of its zero-length contours, to a sink
-//   stroke_path          draws the outline
+//   StrokeGeometry       flattens a path and feeds its stroke outline (AGG's
+//                        for dashes, StrokeOutline's otherwise), and the dots
+//                        of its zero-length contours, to a sink
+//   stroke_path          draws the outline, or lays the coverage kept from
+//                        drawing it before
 //   stroke_to_path       collects the outline into a path
 
 #include "raster/stroke.h"
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <type_traits>
 
 #include <agg_conv_dash.h>
 #include <agg_conv_stroke.h>
@@ -62,65 +66,107 @@ public:
         if (!std::isfinite(scale) || scale < 1e-9) return false;
         half_width_ = stroke.width * 0.5;
         approximation_ = std::min(scale, kMaxRoundHalfWidth / half_width_);
-        s.flat.clear();
         s.dots.clear();
-        s.dot_centres.clear();
         const double tolerance = detail::kPixelTolerance / scale;
-        if (!detail::flatten_for_stroke(path, tolerance, s.flat, s.dot_centres)) {
-            return false;
+        detail::StrokeInput& in = s.stroke_input;
+        if (!in.matches(path, tolerance)) {
+            in.forget();
+            in.flat.clear();
+            in.dot_centres.clear();
+            if (!detail::flatten_for_stroke(path, tolerance, in.flat, in.dot_centres)) return false;
+            in.outline.read(in.flat);
+            in.remember(path, tolerance);
         }
         if (stroke.dash) {
-            // Dashing drops zero-length contours, as it drops zero-length dashes.
-            s.dot_centres.clear();
-            const double pieces = s.flat.length() / stroke.dash->period() * double(stroke.dash->intervals().size());
+            // Dashing drops zero-length contours, as it drops zero-length
+            // dashes: no dots.
+            const double pieces = in.flat.length() / stroke.dash->period() * double(stroke.dash->intervals().size());
             if (!(pieces <= kMaxDashPieces)) return false;
         } else if (stroke.cap != LineCap::Butt) {
-            build_dots(tolerance);
+            build_dots(tolerance, in.dot_centres);
         }
         return true;
     }
 
+    // `direct` leaves out the map when it is the identity: x × 1 + y × 0 + 0
+    // is x, or turns −0 into +0, which no rasterising sink tells apart. (A
+    // path made from the outline would keep the −0, so stroke_to_path maps.)
     template <class Sink>
-    void feed(Sink& sink, agg::trans_affine& map) {
+    void feed(Sink& sink, agg::trans_affine& map, bool direct = false) {
+        const bool skip_map = direct && map.sx == 1.0 && map.shy == 0.0 && map.shx == 0.0 && map.sy == 1.0 &&
+                              map.tx == 0.0 && map.ty == 0.0;
+        detail::FlatPath& flat = s_->stroke_input.flat;
         if (stroke_->dash) {
-            agg::conv_dash<detail::FlatPath> dash(s_->flat);
+            agg::conv_dash<detail::FlatPath> dash(flat);
             const auto& iv = stroke_->dash->intervals();
             for (std::size_t i = 0; i + 1 < iv.size(); i += 2) dash.add_dash(iv[i], iv[i + 1]);
             dash.dash_start(stroke_->dash->offset());
-            feed_stroke(sink, dash, map);
+            agg::conv_stroke<agg::conv_dash<detail::FlatPath>> outline(dash);
+            configure(outline);
+            feed_outline(sink, outline, map, skip_map);
         } else {
-            feed_stroke(sink, s_->flat, map);
+            configure(s_->stroker);
+            if constexpr (std::is_same_v<Sink, detail::VertexRecord>) {
+                // Straight into the rasteriser's record when nothing is
+                // mapped.
+                if (skip_map) {
+                    s_->stroke_input.outline.write(s_->stroker, sink);
+                    add_dots(sink, map, skip_map);
+                    return;
+                }
+            }
+            s_->outline.clear();
+            s_->stroke_input.outline.write(s_->stroker, s_->outline);
+            detail::VertexRecord::Source outline(s_->outline);
+            feed_outline(sink, outline, map, skip_map);
         }
-        if (!s_->dots.empty()) {
+        add_dots(sink, map, skip_map);
+    }
+
+private:
+    template <class Sink>
+    void add_dots(Sink& sink, agg::trans_affine& map, bool skip_map) {
+        if (s_->dots.empty()) return;
+        if (skip_map) {
+            sink.add_path(s_->dots);
+        } else {
             agg::conv_transform<detail::FlatPath> mapped(s_->dots, map);
             sink.add_path(mapped);
         }
     }
 
-private:
-    template <class Sink, class Source>
-    void feed_stroke(Sink& sink, Source& source, agg::trans_affine& map) {
-        agg::conv_stroke<Source> outline(source);
-        outline.width(stroke_->width);
-        outline.line_cap(agg_cap(stroke_->cap));
-        outline.line_join(agg_join(stroke_->join));
-        outline.inner_join(agg::inner_round);
-        outline.miter_limit(stroke_->miter_limit >= 1.0f ? stroke_->miter_limit : 1.0f);
-        outline.approximation_scale(approximation_);
-        agg::conv_transform<agg::conv_stroke<Source>> mapped(outline, map);
-        sink.add_path(mapped);
+    // Every setting is made on every stroke: the undashed stroker is reused
+    // from the last one.
+    template <class Stroker>
+    void configure(Stroker& stroker) const {
+        stroker.width(stroke_->width);
+        stroker.line_cap(agg_cap(stroke_->cap));
+        stroker.line_join(agg_join(stroke_->join));
+        stroker.inner_join(agg::inner_round);
+        stroker.miter_limit(stroke_->miter_limit >= 1.0f ? stroke_->miter_limit : 1.0f);
+        stroker.approximation_scale(approximation_);
+    }
+
+    template <class Sink, class Outline>
+    void feed_outline(Sink& sink, Outline& outline, agg::trans_affine& map, bool skip_map) {
+        if (skip_map) {
+            sink.add_path(outline);
+        } else {
+            agg::conv_transform<Outline> mapped(outline, map);
+            sink.add_path(mapped);
+        }
     }
 
     // Round dots as polygons within tolerance of the circle; square dots
     // upright, as a zero-length segment has no direction to turn them by.
-    void build_dots(double tolerance) {
+    void build_dots(double tolerance, const std::vector<Point>& centres) {
         const double r = half_width_;
         int sides = 8;
         if (stroke_->cap == LineCap::Round && tolerance < r) {
             const double step = 2.0 * std::acos(1.0 - tolerance / r);
             sides = int(std::min(1024.0, std::max(8.0, std::ceil(2.0 * std::numbers::pi / step))));
         }
-        for (const Point& p : s_->dot_centres) {
+        for (const Point& p : centres) {
             if (stroke_->cap == LineCap::Square) {
                 s_->dots.move_to(p.x - r, p.y - r);
                 s_->dots.line_to(p.x + r, p.y - r);
@@ -195,11 +241,27 @@ void stroke_path(Pixmap& pixmap, const Path& path, const Paint& paint, const Str
     if (pixmap.width() == 0 || !transform.is_finite()) return;
     try {
         detail::Scratch& s = detail::scratch();
+        int clip_width = 0, clip_height = 0;
+        detail::clip_size(pixmap, mask, clip_width, clip_height);
+        // An undashed stroke drawn before is laid from its kept coverage; one
+        // asked for the second time is kept (see coverage_memo.h).
+        detail::CoverageUse use;
+        std::optional<detail::StrokeKey> key;
+        if (!stroke.dash) {
+            key.emplace(path, stroke, transform, clip_width, clip_height, paint.anti_alias);
+            if (const detail::CoverageRows* rows = s.strokes.find(*key)) {
+                use.replay = rows;
+                detail::paint_geometry(pixmap, paint, transform, FillRule::NonZero, mask, [](auto&) {}, use);
+                return;
+            }
+            use.record = s.strokes.record_if_repeated(*key);
+        }
         StrokeGeometry geometry;
         if (!geometry.prepare(path, stroke, transform.max_scale(), s)) return;
         agg::trans_affine map(transform.a, transform.c, transform.b, transform.d, transform.e, transform.f);
         detail::paint_geometry(pixmap, paint, transform, FillRule::NonZero, mask,
-                               [&](auto& sink) { geometry.feed(sink, map); });
+                               [&](auto& sink) { geometry.feed(sink, map, true); }, use);
+        if (use.record) s.strokes.keep(*key);
     } catch (...) {
         // Only running out of memory lands here; the stroke draws nothing more.
     }

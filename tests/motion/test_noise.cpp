@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "motion/noise.h"
 
 using motion::fbm_noise;
+using motion::fbm_noise_many;
 
 namespace {
 
@@ -87,4 +90,42 @@ TEST(FbmNoise, StaysInsideZeroToOneAndVaries) {
     }
     EXPECT_LT(low, 0.25f);
     EXPECT_GT(high, 0.75f);
+}
+
+// Many points at once give each point's own value to the bit: ordinary
+// points, lattice lines, points whose later octaves leave the integer range,
+// and the points no integer holds, scattered among the others so that a lane
+// redone alone cannot disturb its neighbours. Counts that do not fill the
+// last group of eight are covered by every prefix length.
+TEST(FbmNoise, ManyPointsAtOnceGiveTheSameBits) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInf = std::numeric_limits<float>::infinity();
+    std::vector<float> x, y;
+    for (int i = 0; i < 2000; ++i) {
+        x.push_back(float(i % 97) * 0.0731f - 3.5f);
+        y.push_back(float(i / 97) * 0.193f - 2.0f + float(i % 7) * 1e-3f);
+    }
+    const float odd[][2] = {{kNaN, 0.3f},  {0.3f, kNaN},    {kInf, 1.0f},       {-kInf, 1.0f},     {1e30f, 2.0f},
+                            {2.0f, -1e30f}, {2.1e9f, 0.5f},  {-2.147483648e9f, 0.5f}, {2.147483520e9f, 0.1f},
+                            {3.0e8f, 1.0f}, {-0.0f, -0.0f}, {-1.0f, -1.0f},     {5.0f, -7.0f},     {-0.25f, 0.75f}};
+    for (std::size_t k = 0; k < std::size(odd); ++k) {
+        x[k * 37 + 5] = odd[k][0];
+        y[k * 37 + 5] = odd[k][1];
+    }
+    std::vector<float> many(x.size());
+    fbm_noise_many(x, y, many);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(many[i]), std::bit_cast<std::uint32_t>(fbm_noise(x[i], y[i])))
+            << i << ": " << x[i] << "," << y[i];
+    }
+    for (std::size_t n = 0; n <= 17; ++n) {
+        std::vector<float> part(n, -1.0f);
+        fbm_noise_many(std::span(x).subspan(0, n), std::span(y).subspan(0, n), part);
+        for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(part[i], many[i]) << n << " " << i;
+    }
+    // The shortest of the three spans sets the count; nothing past it is written.
+    std::vector<float> longer(12, -1.0f);
+    fbm_noise_many(std::span(x).subspan(0, 9), y, longer);
+    EXPECT_EQ(longer[8], many[8]);
+    EXPECT_EQ(longer[9], -1.0f);
 }

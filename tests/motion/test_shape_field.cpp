@@ -67,6 +67,39 @@ TEST(DistanceTransform, WithoutSetCellsEverythingIsFar) {
     EXPECT_TRUE(distance_transform(none, 7, 4).empty());  // fewer cells than the grid
 }
 
+// Near a set cell the cut-off transform is the full one to the bit; farther
+// out it only tells that the cell lies beyond the radius. Grids without a
+// set cell, radii of 0 and radii past the grid included.
+TEST(DistanceTransform, CutOffAtARadiusIsExactWithinIt) {
+    std::mt19937 rng(23);
+    const struct {
+        int w, h;
+        double density;
+    } cases[] = {{1, 1, 0.5}, {1, 9, 0.2}, {9, 1, 0.2}, {11, 7, 0.05}, {24, 17, 0.01}, {16, 16, 0.3}, {30, 41, 0.02}};
+    for (const auto& t : cases) {
+        for (int round = 0; round < 6; ++round) {
+            std::bernoulli_distribution set(t.density);
+            std::vector<std::uint8_t> cells(std::size_t(t.w * t.h));
+            for (auto& c : cells) c = set(rng) ? 1 : 0;
+            const std::vector<float> full = distance_transform(cells, std::uint32_t(t.w), std::uint32_t(t.h));
+            for (std::uint32_t radius : {0u, 1u, 3u, 6u, 100u}) {
+                const std::vector<float> near = distance_transform_near(cells, std::uint32_t(t.w), std::uint32_t(t.h), radius);
+                ASSERT_EQ(near.size(), full.size());
+                const float r2 = float(radius * radius);
+                for (std::size_t i = 0; i < full.size(); ++i) {
+                    if (full[i] <= r2) {
+                        ASSERT_EQ(near[i], full[i]) << t.w << "x" << t.h << " r " << radius << " cell " << i;
+                    } else {
+                        ASSERT_GT(near[i], r2) << t.w << "x" << t.h << " r " << radius << " cell " << i;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(distance_transform_near({}, 0, 4, 2).empty());
+    EXPECT_TRUE(distance_transform_near(std::vector<std::uint8_t>(5, 1), 3, 2, 2).empty());
+}
+
 TEST(DistanceTransform, OneDimensionalEnvelope) {
     const std::vector<double> f = {1e20, 0, 1e20, 1e20, 4, 1e20};
     EXPECT_EQ(distance_transform_1d(f), (std::vector<double>{1, 0, 1, 4, 4, 5}));
@@ -129,6 +162,27 @@ TEST(ShapeField, HalfCoveredPixelsAndTheThreshold) {
     const ShapeField quarter = shape_field(canvas(10, 3), rect(0, 0, 5.25f, 3));
     EXPECT_GT(quarter.coverage[1 * 10 + 5], 0.0f);
     EXPECT_EQ(quarter.outside_distance[1 * 10 + 5], 1.0f);
+}
+
+TEST(ShapeField, CoverBytesAreTheFieldsCoverage) {
+    Canvas c = canvas(30, 26, {0.6f, 0.6f}, 24.0f);
+    const raster::Path heart = heart_path(0.5f);
+    const ShapeField field = shape_field(c, heart);
+    const std::vector<std::uint8_t> cover = cover_bytes(c, heart);
+    EXPECT_TRUE(blank(c));
+    ASSERT_EQ(cover.size(), field.coverage.size());
+    int inside = 0, whole = 0;
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        ASSERT_EQ(float(cover[i]) / 255.0f, field.coverage[i]) << i;
+        ASSERT_EQ(inside_cover(cover[i]), field.outside_distance[i] == 0.0f) << i;
+        inside += inside_cover(cover[i]);
+        whole += cover[i] == 255;
+    }
+    EXPECT_GT(whole, 10);
+    EXPECT_GT(inside, whole);
+    EXPECT_FALSE(inside_cover(127));
+    EXPECT_TRUE(inside_cover(128));
+    EXPECT_TRUE(cover_bytes(Canvas{}, heart).empty());
 }
 
 TEST(ShapeField, NothingOrEverythingInside) {
