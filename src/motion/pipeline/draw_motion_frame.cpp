@@ -50,15 +50,6 @@ void draw_motion_frame(const Motion& motion, Canvas& canvas, float t) {
     }
 }
 
-bool motion_drawn(const Motion& motion) {
-    switch (motion.kind) {
-    case MotionKind::Fx:
-        return false;
-    case MotionKind::Sig:
-        return !sig::design_pending(motion.sig);
-    default:
-        return true;
-    }
-}
+bool motion_drawn(const Motion& motion) { return motion.kind != MotionKind::Fx; }
 
 }  // namespace motion

@@ -13,9 +13,8 @@ namespace motion {
 // of the motion, the phase and the canvas geometry.
 void draw_motion_frame(const Motion& motion, Canvas& canvas, float t);
 
-// Whether the motion's drawing has landed: every built-in effect's has.
-// Hand-drawn designs that still lack theirs draw the stand-in arrow, and
-// render_motion refuses them, as it refuses composed effects here.
+// Whether the motion has a drawing: every built-in effect and hand-drawn
+// design has; composed effects do not yet, and render_motion refuses them.
 bool motion_drawn(const Motion& motion);
 
 }  // namespace motion

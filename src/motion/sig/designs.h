@@ -16,11 +16,6 @@ namespace sig {
 // nothing. It neither clears the canvas nor sets up a transform.
 void draw_design(std::uint8_t id, motion::Canvas& canvas, float t);
 
-// True while design `id` still has the stand-in drawing (the plain arrow)
-// in place of its own; the renderer refuses such designs so that no stand-in
-// is ever installed or shown as a finished thumbnail.
-bool design_pending(std::uint8_t id);
-
 // The Signature collection, ids 0 ... 19, and the Samurai collection, 20 ... 27.
 void draw_glass(motion::Canvas& canvas, float t);  // 0
 void draw_iris(motion::Canvas& canvas, float t);  // 1

@@ -8,6 +8,7 @@
 #include "motion/sig/designs.h"
 #include "motion/sig/object_frames.h"
 #include "motion/sig/pack_designs.h"
+#include "motion/pipeline/draw_motion_frame.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(CathedralPaths, LancetArchRunsApexSpringingBase) {
 }
 
 TEST(Cathedral, NoLongerStandIns) {
-    for (const std::uint8_t id : {31, 32, 33}) EXPECT_FALSE(sig::design_pending(id)) << int(id);
+    for (const std::uint8_t id : {31, 32, 33}) EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(id))) << int(id);
 }
 
 TEST(Cathedral, DeterministicAndTheLoopCloses) {

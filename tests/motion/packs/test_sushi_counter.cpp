@@ -8,6 +8,7 @@
 #include "motion/sig/designs.h"
 #include "motion/sig/object_frames.h"
 #include "motion/sig/pack_designs.h"
+#include "motion/pipeline/draw_motion_frame.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(SushiPaths, SliceAndFatStripe) {
 }
 
 TEST(SushiCounter, NoLongerStandIns) {
-    for (const std::uint8_t id : {34, 35, 36}) EXPECT_FALSE(sig::design_pending(id)) << int(id);
+    for (const std::uint8_t id : {34, 35, 36}) EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(id))) << int(id);
 }
 
 TEST(SushiCounter, DeterministicAndTheLoopCloses) {

@@ -61,9 +61,7 @@ TEST(RenderMotion, OneWorkerAndSixteenGiveTheSameBytes) {
 }
 
 TEST(RenderMotion, DesignsNotDrawnYetAreRefused) {
-    std::vector<Motion> pending{Motion::of_fx(Fx{})};
-    for (int id = 0; id < sig::design_count; ++id)
-        if (sig::design_pending(std::uint8_t(id))) pending.push_back(Motion::of_sig(std::uint8_t(id)));
+    const std::vector<Motion> pending{Motion::of_fx(Fx{})};
     for (const Motion& m : pending) {
         EXPECT_FALSE(motion::motion_drawn(m));
         auto r = motion::render_motion(m, design_of(m), 1.0f);

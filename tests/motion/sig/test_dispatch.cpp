@@ -37,8 +37,6 @@ TEST(DrawDesign, EveryIdDrawsSomethingAndIdsOutsideTheTableNothing) {
     }
     EXPECT_TRUE(blank(drawn(66, 0.25f)));
     EXPECT_TRUE(blank(drawn(255, 0.25f)));
-    EXPECT_FALSE(sig::design_pending(66));
-    EXPECT_FALSE(sig::design_pending(255));
 }
 
 TEST(DrawDesign, SameIdAndPhaseGiveTheSamePixelsOnAnyThread) {

@@ -1,0 +1,23 @@
+#pragma once
+// What the Tech Lab designs share beyond the pack helpers: a translucent
+// glass body and the outline of a stroke, which the designs blur into glows
+// that follow a line.
+
+#include <cstdint>
+
+#include "motion/pen.h"
+#include "raster/path.h"
+
+namespace tech {
+
+// A see-through body in the tint: a soft shadow, a fill from the tint
+// lightened toward white at the tip to the tint at the far corner, and a
+// white sheen near the tip clipped to the body.
+void glass_body(const motion::Pen& pen, const raster::Path& body, std::uint32_t tint);
+
+// The fillable outline of the path stroked at `width` design units with round
+// caps and joins, cut finely enough for 100 pixels a unit; a copy of the path
+// itself when the stroke cannot be made.
+raster::Path stroke_to_path(const raster::Path& path, float width);
+
+}  // namespace tech
