@@ -35,7 +35,9 @@ TEST(TechLab111, EveryDesignIsDeterministicPaintsTheTipAndClosesItsLoop) {
         EXPECT_EQ(a.bytes(), b.bytes());
         EXPECT_GT(a.at({0.1f, 0.3f})[3], 180);  // inside the arrow (the glass ones are see-through)
         EXPECT_EQ(a.at({0.5f, 0.2f})[3], 0);    // outside it, beyond shadow and glow
-        if (d.loop_closes) EXPECT_LE(sig_test::max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f)), 2);
+        if (d.loop_closes) {
+            EXPECT_LE(sig_test::max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f)), 2);
+        }
     }
 }
 
