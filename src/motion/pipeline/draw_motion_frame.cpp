@@ -50,6 +50,6 @@ void draw_motion_frame(const Motion& motion, Canvas& canvas, float t) {
     }
 }
 
-bool motion_drawn(const Motion& motion) { return motion.kind != MotionKind::Fx; }
+bool motion_drawn(const Motion&) { return true; }
 
 }  // namespace motion

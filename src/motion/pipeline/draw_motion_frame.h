@@ -13,8 +13,8 @@ namespace motion {
 // of the motion, the phase and the canvas geometry.
 void draw_motion_frame(const Motion& motion, Canvas& canvas, float t);
 
-// Whether the motion has a drawing: every built-in effect and hand-drawn
-// design has; composed effects do not yet, and render_motion refuses them.
+// Whether the motion has a drawing; render_motion refuses those without.
+// Every built-in effect, hand-drawn design and composed effect has one.
 bool motion_drawn(const Motion& motion);
 
 }  // namespace motion

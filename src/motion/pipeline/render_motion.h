@@ -12,15 +12,15 @@ namespace motion {
 
 // All frames of the motion for the design's size, animation speed and hue at
 // the display scale, drawn on parallel frame workers: a built-in effect or a
-// hand-drawn design with its fixed geometry. Fails with "This design is not
-// available yet" for a composed effect, an effect or a hand-drawn design
+// hand-drawn design with its fixed geometry, a composed effect through the
+// composer. Fails with "This design is not available yet" for a motion
 // whose drawing has not landed (see motion_drawn), and with "frame render"
 // should a frame canvas not be made.
 morlo::Result<render::Rendered> render_motion(const Motion& motion, const config::CursorConfig& design,
                                               float display_scale);
 
-// The geometry render_motion uses: by effect, or by the design's id for Sig
-// (Fx has none here).
+// The geometry render_motion uses: by effect, by the design's id for Sig, from
+// the form and the aura for Fx.
 FrameSpec motion_frame_spec(const Motion& motion);
 
 }  // namespace motion

@@ -60,14 +60,23 @@ TEST(RenderMotion, OneWorkerAndSixteenGiveTheSameBytes) {
     }
 }
 
-TEST(RenderMotion, DesignsNotDrawnYetAreRefused) {
-    const std::vector<Motion> pending{Motion::of_fx(Fx{})};
-    for (const Motion& m : pending) {
-        EXPECT_FALSE(motion::motion_drawn(m));
-        auto r = motion::render_motion(m, design_of(m), 1.0f);
-        ASSERT_FALSE(r.ok());
-        EXPECT_EQ(r.error(), "This design is not available yet");
+TEST(RenderMotion, ComposedEffectsRenderThroughTheComposer) {
+    // Arrow, no aura: 0.78 × 1.2 units at 24 px per unit, tip at (0.06, 0.06).
+    const Motion plain = Motion::of_fx(Fx{});
+    EXPECT_TRUE(motion::motion_drawn(plain));
+    auto r = motion::render_motion(plain, design_of(plain), 1.0f);
+    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_EQ(r->frames.size(), 36u);
+    EXPECT_EQ(r->frame_ms, 45u);
+    for (const render::Frame& f : r->frames) {
+        EXPECT_EQ(f.width, 19u);
+        EXPECT_EQ(f.height, 29u);
+        EXPECT_EQ(f.hot_x, 1u);
+        EXPECT_EQ(f.hot_y, 1u);
     }
+    const motion::FrameSpec spec = motion::motion_frame_spec(plain);
+    EXPECT_FLOAT_EQ(spec.width, 0.78f);
+    EXPECT_FLOAT_EQ(spec.height, 1.2f);
 }
 
 TEST(DrawMotionFrame, FxDrawsNothingAndSigOnlyTheDesign) {

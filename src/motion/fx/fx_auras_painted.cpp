@@ -1,0 +1,186 @@
+#include "motion/fx/fx_auras_painted.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "motion/color.h"
+#include "motion/draw.h"
+#include "motion/fx/fx_parts.h"
+#include "motion/glow.h"
+#include "motion/noise.h"
+
+namespace fx {
+namespace {
+
+constexpr float kTau = 6.2831855f;
+
+// r, g and b times k, truncated; alpha kept.
+std::uint32_t shade(std::uint32_t c, float k) {
+    const auto channel = [k](std::uint8_t v) {
+        return std::uint8_t(std::trunc(std::clamp(float(v) * k, 0.0f, 255.0f)));
+    };
+    return motion::rgba(channel(motion::red(c)), channel(motion::green(c)), channel(motion::blue(c)), motion::alpha(c));
+}
+
+// Blends the sample at phase t with the same drift one loop earlier, so that
+// t → 1 meets t = 0; the square root keeps the contrast of a single sample.
+float loop_noise(float a, float b, float t) {
+    const float u = 1.0f - t;
+    const float v = (a * u + b * t - 0.5f) / std::sqrt(t * t + u * u) + 0.5f;
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+float smoothstep(float e) { return e * e * (3.0f - 2.0f * e); }
+
+void glow_circle(motion::Canvas& canvas, float cx, float cy, float r, std::uint32_t c, float width, float intensity) {
+    auto path = raster::Path::circle(cx, cy, r);
+    if (path) motion::glow(canvas, path.value(), c, width, intensity);
+}
+
+void fill_circle(motion::Canvas& canvas, float cx, float cy, float r, std::uint32_t c) {
+    auto path = raster::Path::circle(cx, cy, r);
+    if (path) motion::fill_path(canvas, path.value(), c);
+}
+
+}  // namespace
+
+void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
+    if (params.field == nullptr || params.samples <= 0) return;
+    const motion::ShapeField& field = *params.field;
+    const bool smoke = params.flag != 0;
+    const float amplitude = smoke ? 0.34f : 0.22f;
+    const auto& stops = smoke ? params.smoke_stops : params.flame_stops;
+    const float t = params.t;
+    const float s = canvas.scale;
+    const float ox = canvas.origin.x;
+    const float oy = canvas.origin.y;
+    const std::uint32_t w = canvas.width();
+    const std::uint32_t h = canvas.height();
+    const bool field_fits = field.width == w && field.height == h;
+    auto& data = canvas.pixmap.data();
+
+    for (std::uint32_t row = 0; row < h; ++row) {
+        for (std::uint32_t col = 0; col < w; ++col) {
+            const float x = (float(col) + 0.5f) / s - ox;
+            const float y = (float(row) + 0.5f) / s - oy;
+            const float n = loop_noise(motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * t)),
+                                       motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * (t - 1.0f))), t);
+            // Sample column in pixels; the same column for every sample.
+            const float sx = (x + ox + (n - 0.5f) * amplitude) * s;
+            float o = 0.0f;
+            for (int j = 0; j < params.samples; ++j) {
+                const float sy = (y + oy + float(j) * params.step) * s;
+                float d = 9.0f;  // far away: off the canvas
+                if (field_fits && sx >= 0.0f && sy >= 0.0f && sx < float(w) && sy < float(h)) {
+                    d = field.outside_distance[std::size_t(sy) * w + std::size_t(sx)];
+                }
+                const float fade = std::pow(1.0f - float(j) / float(params.samples), 0.85f);
+                o = std::max(o, fade * std::clamp(1.0f - d / params.reach, 0.0f, 1.0f));
+            }
+            if (o <= 0.01f) continue;
+            const float q = loop_noise(motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * t)),
+                                       motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * (t - 1.0f))), t);
+            o = o * (1.35f * q + 0.3f);
+            const float u = std::clamp(o, 0.0f, 1.0f);
+            const std::uint32_t c = motion::sample_gradient(stops, u);
+            const float strength = smoke ? 0.92f * smoothstep(std::clamp((u - 0.1f) / 0.35f, 0.0f, 1.0f))
+                                         : smoothstep(std::clamp((u - 0.14f) / 0.27999997f, 0.0f, 1.0f));
+            const float a = std::clamp(std::round(std::clamp(strength, 0.0f, 1.0f) * float(motion::alpha(c))), 0.0f,
+                                       255.0f);
+            if (a == 0.0f) continue;
+            motion::blend_pixel(&data[(std::size_t(row) * w + col) * 4], motion::red(c), motion::green(c),
+                                motion::blue(c), std::uint8_t(a));
+        }
+    }
+}
+
+void flame_aura(motion::Canvas& canvas, const motion::ShapeField& field, const FxPalette& palette,
+                float t, int flag) {
+    const bool smoke = flag != 0;
+    FlameFieldParams params;
+    params.t = t;
+    params.flag = smoke ? 1 : 0;
+    params.samples = 12;
+    params.field = &field;
+    params.step = smoke ? 0.055f : 0.05f;
+    params.reach = smoke ? 0.09f : 0.075f;
+    params.flame_stops = {{0.0f, palette[0]},
+                          {0.3f, palette[1]},
+                          {0.55f, palette[2]},
+                          {0.8f, palette[3]},
+                          {1.0f, palette[4]}};
+    params.smoke_stops = {{0.0f, shade(palette[0], 0.5f)},
+                          {0.4f, palette[0]},
+                          {0.75f, palette[1]},
+                          {1.0f, palette[2]}};
+    flame_field(canvas, params);
+
+    // A form too small to have a pixel more than half covered has no edge
+    // points and so nowhere to start sparks from: it gets none.
+    if (field.edge_points.empty()) return;
+    float min_x = field.edge_points.front().x, max_x = min_x;
+    float min_y = field.edge_points.front().y, max_y = min_y;
+    for (const raster::Point& p : field.edge_points) {
+        min_x = std::min(min_x, p.x);
+        max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y);
+        max_y = std::max(max_y, p.y);
+    }
+    const std::uint32_t spark = palette[smoke ? 2 : 3];
+    for (std::uint32_t j = 0; j < 7; ++j) {
+        const float v = t + float(j) / 7.0f;
+        const float life = v - std::floor(v);
+        const float cx = min_x + fx::rand(j, 1) * (max_x - min_x) + 0.05f * std::sin(kTau * (fx::rand(j, 2) + 1.3f * life));
+        const float cy = min_y + 0.5f * fx::rand(j, 3) * (max_y - min_y) - 0.55f * life;
+        const float r = std::max(0.018f * (1.0f - 0.6f * life), 0.001f);
+        glow_circle(canvas, cx, cy, r, spark, 0.03f, 0.7f * (1.0f - life));
+        fill_circle(canvas, cx, cy, r, at_opacity(spark, 1.0f - life));
+    }
+}
+
+void orbit_aura(motion::Canvas& canvas, const FxPalette& palette, const raster::Rect& bounds, float t,
+                int flag) {
+    const bool front = flag != 0;
+    const float cx = (bounds.left + bounds.right) / 2.0f;
+    const float cy = (bounds.top + bounds.bottom) / 2.0f;
+    const float radius = 0.62f * std::max(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    const float ry = 0.32f * radius;
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 5; ++i) {
+            const float theta = kTau * (float(k) / 3.0f + t) - 0.09f * float(i);
+            const float s = std::sin(theta);
+            if ((s >= 0.0f) != front) continue;
+            const float c = radius * std::cos(theta);
+            const float e = ry * s;
+            // The ellipse turned by 0.6 rad: cos 0.6 and sin 0.6 as written.
+            const float x = cx + 0.8253356f * c + 0.5646425f * e;
+            const float y = cy - 0.5646425f * c + 0.8253356f * e;
+            const float u = 1.0f - float(i) / 5.0f;
+            const float r = std::max((0.035f + 0.012f * s) * u, 0.001f);
+            if (i == 0) glow_circle(canvas, x, y, r, palette[5], 0.06f, 0.9f);
+            const std::uint32_t body = palette[i == 0 ? 4 : 3];
+            fill_circle(canvas, x, y, r, at_opacity(body, front ? u : 0.75f * u));
+        }
+    }
+}
+
+void firefly_aura(motion::Canvas& canvas, std::uint32_t glow_colour, std::uint32_t body_colour, const raster::Rect& bounds,
+                  float t, int flag) {
+    const bool front = flag != 0;
+    const float cx = (bounds.left + bounds.right) / 2.0f;
+    const float cy = (bounds.top + bounds.bottom) / 2.0f;
+    const float ax = (bounds.right - bounds.left) / 2.0f + 0.18f;
+    const float ay = (bounds.bottom - bounds.top) / 2.0f + 0.18f;
+    for (std::uint32_t j = 0; j < 8; ++j) {
+        if ((j % 2 == 0) != front) continue;
+        const float fx_speed = 1.0f + float(j % 2);
+        const float fy_speed = j % 3 == 0 ? 2.0f : 1.0f;
+        const float x = cx + ax * std::sin(kTau * (fx::rand(j, 1) + fx_speed * t));
+        const float y = cy + ay * std::cos(kTau * (fx::rand(j, 2) + fy_speed * t));
+        const float b = 0.5f + 0.5f * std::sin(kTau * (fx::rand(j, 3) + 2.0f * t));
+        glow_circle(canvas, x, y, 0.012f, glow_colour, 0.06f, b);
+        fill_circle(canvas, x, y, 0.014f, at_opacity(body_colour, 0.4f + 0.6f * b));
+    }
+}
+
+}  // namespace fx

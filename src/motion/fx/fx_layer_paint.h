@@ -1,0 +1,92 @@
+#pragma once
+// Small helpers of the particle auras, the trail auras and the emblems:
+// smoothstep, HSV, circles and ellipses that skip what cannot be built, and
+// the affine placing of a particle's path.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "motion/color.h"
+#include "raster/path.h"
+
+namespace fx::paint {
+
+// v − trunc(v): for negative v this is negative too.
+inline float fraction(float v) { return v - std::trunc(v); }
+
+inline float smooth(float x) {
+    x = std::clamp(x, 0.0f, 1.0f);
+    return x * x * (3.0f - 2.0f * x);
+}
+
+inline std::uint8_t channel(float v) { return std::uint8_t(std::clamp(std::round(v), 0.0f, 255.0f)); }
+
+// Nothing when the radius or the centre is not usable.
+inline std::optional<raster::Path> circle(float cx, float cy, float r) {
+    auto path = raster::Path::circle(cx, cy, r);
+    if (!path) return std::nullopt;
+    return std::move(path).value();
+}
+
+// The ellipse inscribed in the rectangle (left, top, width, height).
+inline std::optional<raster::Path> ellipse(float left, float top, float width, float height) {
+    auto path = raster::Path::oval(left, top, width, height);
+    if (!path) return std::nullopt;
+    return std::move(path).value();
+}
+
+// HSV (hue in turns, taken modulo 1) by the six-sector rule, channels
+// trunc(clamp(x × 255, 0, 255)), opaque.
+inline std::uint32_t hsv(float h, float s, float v) {
+    h = h - std::floor(h);
+    float sector = std::floor(h * 6.0f);
+    float f = h * 6.0f - sector;
+    float p = v * (1.0f - s);
+    float q = v * (1.0f - s * f);
+    float u = v * (1.0f - s * (1.0f - f));
+    float r = v, g = p, b = q;
+    switch (int(sector) % 6) {
+        case 0: r = v, g = u, b = p; break;
+        case 1: r = q, g = v, b = p; break;
+        case 2: r = p, g = v, b = u; break;
+        case 3: r = p, g = q, b = v; break;
+        case 4: r = u, g = p, b = v; break;
+        default: r = v, g = p, b = q; break;
+    }
+    auto ch = [](float x) { return std::uint8_t(std::trunc(std::clamp(x * 255.0f, 0.0f, 255.0f))); };
+    return motion::rgba(ch(r), ch(g), ch(b), 255);
+}
+
+// Every point mapped through x' = a x + c y + dx, y' = b x + d y + dy.
+inline raster::Path map_path(const raster::Path& path, float a, float b, float c, float d, float dx, float dy) {
+    raster::Path out;
+    const auto& pts = path.points();
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) {
+        raster::Point p = pts[k];
+        return raster::Point{a * p.x + c * p.y + dx, b * p.x + d * p.y + dy};
+    };
+    for (raster::PathVerb verb : path.verbs()) {
+        switch (verb) {
+            case raster::PathVerb::Move: { auto p = at(i++); out.move_to(p.x, p.y); break; }
+            case raster::PathVerb::Line: { auto p = at(i++); out.line_to(p.x, p.y); break; }
+            case raster::PathVerb::Quad: { auto c1 = at(i++); auto p = at(i++); out.quad_to(c1.x, c1.y, p.x, p.y); break; }
+            case raster::PathVerb::Cubic: {
+                auto c1 = at(i++); auto c2 = at(i++); auto p = at(i++);
+                out.cubic_to(c1.x, c1.y, c2.x, c2.y, p.x, p.y);
+                break;
+            }
+            case raster::PathVerb::Close: out.close(); break;
+        }
+    }
+    return out;
+}
+
+// Rotated by θ radians about (0, 0), then moved to (x, y).
+inline raster::Path turn_and_place(const raster::Path& path, float theta, float x, float y) {
+    float c = std::cos(theta), s = std::sin(theta);
+    return map_path(path, c, s, -s, c, x, y);
+}
+
+}  // namespace fx::paint
