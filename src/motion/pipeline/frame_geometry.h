@@ -18,7 +18,7 @@ struct FrameGeometry {
     float scale = 0.0f;  // S, pixels per design unit
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    // Rounded from the spec's hotspot, not yet clamped into the canvas.
+    // Rounded from the FrameSpec's hotspot, not yet clamped into the canvas.
     std::uint32_t hot_x = 0;
     std::uint32_t hot_y = 0;
 };

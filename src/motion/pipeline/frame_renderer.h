@@ -22,14 +22,14 @@ namespace motion {
 using DrawFrame = std::function<void(Canvas& canvas, float t)>;
 
 // Frame i of a render whose geometry is `geometry`: the canvas (origin from
-// the spec, scale S), drawn at t = i / N, un-premultiplied, hue-rotated by
+// the FrameSpec, scale S), drawn at t = i / N, un-premultiplied, hue-rotated by
 // anim_hue degrees when that is more than half a degree either way, with the
 // hotspot clamped into the picture. Fails with "cursor size" when the
 // canvas cannot be made.
 morlo::Result<render::Frame> render_frame(const FrameSpec& spec, const FrameGeometry& geometry, float anim_hue,
                                           std::uint32_t i, const DrawFrame& draw);
 
-// All N frames of the spec for the design's size, speed and hue at the
+// All N frames of the FrameSpec for the design's size, speed and hue at the
 // display scale, on `workers` threads (1 … 16): worker k draws frames k,
 // k + workers, … in that order, and all workers have ended when this
 // returns. The pixels do not depend on the number of workers. Fails with
