@@ -117,7 +117,7 @@ void scheme_b(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
             case FxAura::Confetti: {
                 const float a = 0.006f + 0.022f * std::abs(std::cos(kTwoPi * (rnd(i, 5) + 3.0f * p)));
                 const raster::Point corners[] = {{-a, -0.018f}, {a, -0.018f}, {a, 0.018f}, {-a, 0.018f}};
-                const std::uint32_t colour = paint::hsv(rnd(i, 6), 0.75f, 1.0f);
+                const std::uint32_t colour = fx::hsv(rnd(i, 6), 0.75f, 1.0f);
                 motion::fill_path(canvas, paint::turn_and_place(motion::polygon_path(corners), theta, x, y),
                                   motion::with_alpha(colour, paint::channel(std::clamp(fade, 0.0f, 1.0f) * 255.0f)));
                 break;

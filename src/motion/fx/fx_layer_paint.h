@@ -36,28 +36,6 @@ inline std::optional<raster::Path> ellipse(float left, float top, float width, f
     return std::move(path).value();
 }
 
-// HSV (hue in turns, taken modulo 1) by the six-sector rule, channels
-// trunc(clamp(x × 255, 0, 255)), opaque.
-inline std::uint32_t hsv(float h, float s, float v) {
-    h = h - std::floor(h);
-    float sector = std::floor(h * 6.0f);
-    float f = h * 6.0f - sector;
-    float p = v * (1.0f - s);
-    float q = v * (1.0f - s * f);
-    float u = v * (1.0f - s * (1.0f - f));
-    float r = v, g = p, b = q;
-    switch (int(sector) % 6) {
-        case 0: r = v, g = u, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = u; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = u, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
-    }
-    auto ch = [](float x) { return std::uint8_t(std::trunc(std::clamp(x * 255.0f, 0.0f, 255.0f))); };
-    return motion::rgba(ch(r), ch(g), ch(b), 255);
-}
-
 // Every point mapped through x' = a x + c y + dx, y' = b x + d y + dy.
 inline raster::Path map_path(const raster::Path& path, float a, float b, float c, float d, float dx, float dy) {
     raster::Path out;

@@ -16,6 +16,18 @@ std::uint8_t channel_byte(float x) {
     return std::uint8_t(v);  // truncated, as HSV colours always are
 }
 
+
+std::uint32_t opaque(std::uint32_t rrggbb) {
+    return motion::rgba(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
+}
+
+std::uint32_t shade(std::uint32_t c) {
+    return motion::rgba(std::uint8_t(float(motion::red(c)) * 0.7f), std::uint8_t(float(motion::green(c)) * 0.7f),
+                        std::uint8_t(float(motion::blue(c)) * 0.7f));
+}
+
+}  // namespace
+
 // Six-sector HSV with the hue in turns; a hue above 1 wraps.
 std::uint32_t hsv(float h, float s, float v) {
     h = fraction(h);
@@ -35,17 +47,6 @@ std::uint32_t hsv(float h, float s, float v) {
     }
     return motion::rgba(channel_byte(r), channel_byte(g), channel_byte(b));
 }
-
-std::uint32_t opaque(std::uint32_t rrggbb) {
-    return motion::rgba(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
-}
-
-std::uint32_t shade(std::uint32_t c) {
-    return motion::rgba(std::uint8_t(float(motion::red(c)) * 0.7f), std::uint8_t(float(motion::green(c)) * 0.7f),
-                        std::uint8_t(float(motion::blue(c)) * 0.7f));
-}
-
-}  // namespace
 
 FxPalette tint_palette(FxTint tint, float t) {
     FxPalette palette{};

@@ -38,6 +38,10 @@ float rand(std::uint32_t seed, std::uint32_t k);
 // negative or not-a-number gives 0.
 std::uint32_t frame_seed(float t);
 
+// Six-sector HSV with the hue in turns (a hue outside 0 … 1 wraps),
+// channels truncated to bytes, opaque.
+std::uint32_t hsv(float h, float s, float v);
+
 // The colour with its alpha scaled by a (limited to 0 … 1), rounded.
 std::uint32_t at_opacity(std::uint32_t colour, float a);
 
