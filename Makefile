@@ -7,8 +7,13 @@ JOBS ?= $(shell nproc)
 deps:
 	@scripts/install-deps
 
+# ccache keeps compiled objects across clones and work trees of the project;
+# paths below the checkout are hashed relative to it.
+export CCACHE_BASEDIR = $(CURDIR)
+LAUNCHER = -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -21,7 +26,7 @@ WINBUILD = $(BUILD)/windows
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S tests/platform/windows -B $(WINBUILD) -G Ninja \
+	@cmake -S tests/platform/windows -B $(WINBUILD) -G Ninja $(LAUNCHER) \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake >/dev/null
 	@cmake --build $(WINBUILD) -j $(JOBS)
 	@ctest --test-dir $(WINBUILD) --output-on-failure
