@@ -1,77 +1,121 @@
 #pragma once
-// The pixel editor's state: the art being edited, its history and the
-// editor's settings. Held by the window for the whole run; the UI thread
-// alone touches it.
+// The pixel editor's state: the art being edited, the drag in progress, the
+// history, the textures of the frames and the editor's settings. Held by the
+// window for the whole run; the UI thread alone touches it.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "config/pixel_art.h"
 #include "config/rgba.h"
+#include "draw/shape.h"
+#include "raster/transform.h"
 #include "theme/texture.h"
 
 namespace editor {
 
+// An art holds at most this many frames: adding, duplicating and "Play
+// forwards then back" stop there, which also bounds the undo history.
+inline constexpr std::size_t max_frames = 256;
+
+// The tools, with their shortcut keys. Tool 0 is the Pencil in Pixel art
+// mode and the Brush in Drawing mode; the Pen exists in Drawing mode only.
+enum class EditorTool : std::uint8_t {
+    Pencil = 0,      // B
+    Pen = 1,         // P
+    Eraser = 2,      // E
+    Fill = 3,        // G
+    Picker = 4,      // I
+    Line = 5,        // L
+    Box = 6,         // R
+    Circle = 7,      // O
+    Triangle = 8,    // T
+    Star = 9,        // S
+    ClickPoint = 10, // H
+};
+
+// "Checkerboard", "Light background", "Dark background".
+enum class CanvasBackground : std::uint8_t { Checkerboard = 0, Light = 1, Dark = 2 };
+
 // One undo or redo step: the whole art and the frame that was current.
 struct EditorSnapshot {
     config::PixelArt art;
-    std::uint64_t frame = 0;
+    std::size_t frame = 0;
 };
 
-// A drag or stroke in progress on the canvas; the canvas keeps in it what it
-// needs between the press and the release.
-struct Stroke {};
+// A stroke of the Pencil, Brush, Pen or Eraser. Points are in cell units,
+// the press first; `base` is the frame as it was at the press.
+struct StrokeDrag {
+    config::PixelFrame base;
+    std::vector<raster::Point> points;
+    bool erase = false;
+};
+
+// A shape being dragged out: whole cells in Pixel art mode, fractional in
+// Drawing mode.
+struct ShapeDrag {
+    config::PixelFrame base;
+    raster::Point start;
+    raster::Point end;
+    bool erase = false;
+    draw::DrawShape shape = draw::DrawShape::Line;
+};
+
+// The press-and-drag action in progress on the canvas, from a press until
+// every mouse button is up.
+using EditorDrag = std::variant<std::monostate, StrokeDrag, ShapeDrag>;
+
+// What the frame textures were last built or updated for.
+struct TextureKey {
+    std::uint64_t revision = 0;
+    std::uint64_t pixel_revision = 0;
+    bool mode = false;   // the art's `smooth`
+    bool crisp = false;  // nearest filtering
+};
 
 struct EditorState {
     config::PixelArt art;
-    std::vector<config::Rgba> recent_colors;  // newest first, at most 10
-    std::vector<EditorSnapshot> undo;         // oldest first
-    std::vector<EditorSnapshot> redo;
-    std::vector<theme::Texture> frame_textures;  // one per frame, "editor{}" with the frame index
-    std::optional<config::PixelArt> saved_copy;  // the art as last saved to My cursors
-    std::optional<Stroke> stroke;
-    std::uint64_t textures_revision = 0;
-    std::uint64_t textures_edit_count = 0;
-    bool textures_smooth = false;
-    bool textures_linear = false;
-    std::uint64_t frame = 0;
-    std::uint64_t revision = 1;  // 1, so the first canvas draw builds the textures
-    std::uint64_t edit_count = 0;
-    std::optional<std::array<float, 2>> hover;  // canvas cell under the mouse
+    std::vector<config::Rgba> recent;  // newest first, at most 10, none transparent
+    std::vector<EditorSnapshot> undo;  // oldest first
+    std::vector<EditorSnapshot> redo;  // newest last
+    std::vector<theme::Texture> textures;  // one per frame, "editor{}" with the frame index
+    std::optional<config::PixelArt> saved;  // the art as last loaded or saved to My cursors
+    EditorDrag drag;
+    TextureKey texture_key;
+    std::size_t frame = 0;  // always below the number of frames
+    // Bumped when the art changes beyond the current frame's pixels (all
+    // textures are rebuilt); 1, so the first canvas draw builds them.
+    std::uint64_t revision = 1;
+    // Bumped when only the current frame's pixels changed (its texture alone
+    // is uploaded again).
+    std::uint64_t pixel_revision = 0;
+    std::optional<raster::Point> hover;  // the mouse over the art, in cells
     config::Rgba color{230, 40, 60, 255};
     config::Rgba color2{20, 20, 24, 255};  // "Outline and glow color"
-    float brush_size = 8.0f;
-    float thickness = 3.0f;
-    float steady_hand = 0.0f;
+    float size = 8.0f;                     // brush, pen, eraser and shape stroke width in cells
+    float thickness = 3.0f;                // of the touch-ups
+    float smoothing = 0.0f;                // "Steady hand", 0 … 0.9
     bool soft_edges = true;
-    bool linear_filter = false;
+    bool fine = false;  // the canvas shows at least 1.75 points per cell
     bool mirror = false;
-    bool onion_skin = true;
+    bool onion = true;
     bool grid = true;
-    bool every_frame = true;
-    std::uint8_t shape_style = 2;  // 0 "Outline", 1 "Fill", 2 "Fill + outline"
-    std::uint8_t background = 0;   // 0 "Checkerboard", 1 "Light background", 2 "Dark background"
-    std::uint8_t tool = 0;         // 0: the Pencil in Pixel art mode, the Brush in Drawing mode
+    bool all_frames = true;  // "Change every frame"
+    draw::ShapeStyle style = draw::ShapeStyle::FillOutline;
+    CanvasBackground background = CanvasBackground::Checkerboard;
+    EditorTool tool = EditorTool::Pencil;
 };
 
 // The start-up state around the given art.
 EditorState new_editor_state(config::PixelArt art);
 
-// The undo history keeps at most this many steps, and drops the oldest while
-// it holds more than this many bytes of pixels, down to the newest ten.
-inline constexpr std::size_t undo_limit = 150;
-inline constexpr std::uint64_t undo_byte_limit = 160ull << 20;
-inline constexpr std::size_t undo_kept_always = 10;
+// The current frame's pixels; the art is valid and `frame` in range.
+config::PixelFrame& current_frame(EditorState& state);
 
-// Records the art as it is before an edit; clears the redo history.
-void push_undo(EditorState& state);
-
-// Replaces the edited art (an undoable step); the new art counts as saved.
-void load_art(EditorState& state, config::PixelArt art);
-
-// The current art is what My cursors holds now.
-void mark_saved(EditorState& state);
+// A colour of the editor as a frame holds it.
+std::uint32_t packed(config::Rgba c);
 
 }  // namespace editor

@@ -1,6 +1,7 @@
-#include <utility>
+#include "editor/history.h"
 
-#include "editor/editor_state.h"
+#include <algorithm>
+#include <utility>
 
 namespace editor {
 namespace {
@@ -9,13 +10,19 @@ std::uint64_t pixel_bytes(const config::PixelArt& art) {
     return std::uint64_t{art.w} * art.h * 4 * art.frames.size();
 }
 
-}  // namespace
-
-EditorState new_editor_state(config::PixelArt art) {
-    EditorState state;
-    state.art = std::move(art);
-    return state;
+// Makes the snapshot's art current and files the present art on `other`.
+void restore(EditorState& state, std::vector<EditorSnapshot>& from, std::vector<EditorSnapshot>& other) {
+    if (from.empty()) return;
+    state.drag = std::monostate{};
+    EditorSnapshot step = std::move(from.back());
+    from.pop_back();
+    other.push_back({std::move(state.art), state.frame});
+    state.art = std::move(step.art);
+    state.frame = state.art.frames.empty() ? 0 : std::min(step.frame, state.art.frames.size() - 1);
+    state.revision += 1;
 }
+
+}  // namespace
 
 void push_undo(EditorState& state) {
     state.undo.push_back({state.art, state.frame});
@@ -31,15 +38,30 @@ void push_undo(EditorState& state) {
     state.redo.clear();
 }
 
-void load_art(EditorState& state, config::PixelArt art) {
+void undo(EditorState& state) { restore(state, state.undo, state.redo); }
+
+void redo(EditorState& state) { restore(state, state.redo, state.undo); }
+
+bool load_art(EditorState& state, config::PixelArt art) {
+    if (!art.is_valid()) return false;
     push_undo(state);
-    state.saved_copy = art;
+    state.saved = art;
     state.art = std::move(art);
     state.frame = 0;
-    state.stroke.reset();
+    state.drag = std::monostate{};
     state.revision += 1;
+    return true;
 }
 
-void mark_saved(EditorState& state) { state.saved_copy = state.art; }
+void mark_saved(EditorState& state) { state.saved = state.art; }
+
+void remember_color(EditorState& state) {
+    const config::Rgba c = state.color;
+    if (c.a == 0) return;
+    if (!state.recent.empty() && state.recent.front() == c) return;
+    std::erase(state.recent, c);
+    state.recent.insert(state.recent.begin(), c);
+    if (state.recent.size() > 10) state.recent.resize(10);
+}
 
 }  // namespace editor

@@ -17,6 +17,7 @@
 
 #include "editor/choice_tiles.h"
 #include "editor/editor_state.h"
+#include "editor/history.h"
 #include "main/apply_state.h"
 #include "main/customise_drawing.h"
 #include "main/customise_sections.h"
@@ -311,10 +312,9 @@ FooterLayout footer_layout(float w, bool expanded) {
 }
 
 void act_on_pixel_cursor_buttons(AppState& state, bool edit, bool template_instead) {
-    if (edit && state.settings.cursor.art) {
-        editor::load_art(state.editor, *state.settings.cursor.art);
+    // A damaged pixel cursor is not taken into the editor.
+    if (edit && state.settings.cursor.art && editor::load_art(state.editor, *state.settings.cursor.art))
         state.page = 1;
-    }
     if (template_instead) {
         state.page = 0;
         state.customize_open = false;

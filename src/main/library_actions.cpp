@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/history.h"
 #include "library/saved_cursors.h"
 #include "main/library_search.h"
 #include "main/surprise.h"
@@ -68,8 +69,7 @@ void carry_out(AppState& state, SavedCursorReport report) {
             state.use_saved_art(cursor);
             break;
         case SavedCursorAction::Edit:
-            editor::load_art(state.editor, cursor);
-            state.page = 1;
+            if (editor::load_art(state.editor, cursor)) state.page = 1;
             break;
         case SavedCursorAction::Delete: {
             auto deleted = library::delete_custom(cursor.id);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
+#include "editor/history.h"
 #include "library/editor_draft.h"
 #include "library/saved_cursors.h"
 #include "main/app_state.h"

@@ -286,3 +286,17 @@ TEST(CustomisePanel, EditAndTemplateTogetherEndOnTheLibrary) {
     EXPECT_EQ(state.page, 1);
     EXPECT_TRUE(state.customize_open);
 }
+
+TEST(CustomisePanel, EditInCreateLeavesADamagedPixelCursorAlone) {
+    Harness h;
+    auto state = h.create();
+    const std::string before = state.editor.art.id;
+    auto art = config::PixelArt::new_art(6, 5);
+    art.frames[0].resize(7);  // not 6 × 5 pixels
+    state.settings.cursor = app::design_from_art(art);
+
+    app::act_on_pixel_cursor_buttons(state, true, false);
+    EXPECT_EQ(state.page, 0);
+    EXPECT_EQ(state.editor.art.id, before);
+    EXPECT_TRUE(state.editor.undo.empty());
+}

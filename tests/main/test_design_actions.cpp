@@ -117,8 +117,8 @@ TEST(SavedArt, SavingABlankNameStoresMyCursorAndReloadsTheList) {
     ASSERT_EQ(state.my_cursors.size(), 1u);
     EXPECT_EQ(state.my_cursors[0].name, "My cursor");
     EXPECT_TRUE(state.my_cursor_thumbs.empty());
-    ASSERT_TRUE(state.editor.saved_copy);
-    EXPECT_EQ(*state.editor.saved_copy, state.editor.art);
+    ASSERT_TRUE(state.editor.saved);
+    EXPECT_EQ(*state.editor.saved, state.editor.art);
     EXPECT_EQ(library::load_draft(), state.editor.art);
     // The design showing this cursor follows it and keeps its own look.
     EXPECT_EQ(state.settings.cursor.art->name, "My cursor");
@@ -135,7 +135,7 @@ TEST(SavedArt, AFailedSaveShowsTheErrorAndChangesNothingElse) {
     ASSERT_TRUE(state.status);
     EXPECT_TRUE(state.status->is_error);
     EXPECT_FALSE(state.status->text.empty());
-    EXPECT_FALSE(state.editor.saved_copy);
+    EXPECT_FALSE(state.editor.saved);
 }
 
 TEST(ApplyAndRestore, ReportThroughTheStatusAndTrackTheInstalledDesign) {
