@@ -25,7 +25,7 @@ const std::vector<std::uint32_t>& half_drawn() {
         std::vector<std::uint32_t> f(side * side, 0);
         const float radius = std::sqrt(0.5f * side * side / 3.14159265f);
         const std::vector<raster::Point> centre{{128.0f, 128.0f}};
-        draw::brush_stroke(f, side, side, centre, 2 * radius, draw::pixel(40, 90, 220), false, false, true);
+        draw::brush_stroke(f, side, side, centre, 2 * radius, draw::rgba(40, 90, 220), false, false, true);
         return f;
     }();
     return frame;
@@ -34,7 +34,7 @@ const std::vector<std::uint32_t>& half_drawn() {
 void BM_FloodFillEmptyHalf(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::uint32_t> f = half_drawn();
-        draw::flood_fill(f, side, side, 0, 0, draw::pixel(230, 40, 60), 96);
+        draw::flood_fill(f, side, side, 0, 0, draw::rgba(230, 40, 60), 96);
         benchmark::DoNotOptimize(f.data());
     }
 }
@@ -43,7 +43,7 @@ BENCHMARK(BM_FloodFillEmptyHalf)->Unit(benchmark::kMillisecond);
 void BM_OutlineThickest(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::uint32_t> f = half_drawn();
-        adjust::add_outline(f, side, side, thickest, draw::pixel(20, 20, 24), false);
+        adjust::add_outline(f, side, side, thickest, draw::rgba(20, 20, 24), false);
         benchmark::DoNotOptimize(f.data());
     }
 }
@@ -52,7 +52,7 @@ BENCHMARK(BM_OutlineThickest)->Unit(benchmark::kMillisecond);
 void BM_GlowThickest(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::uint32_t> f = half_drawn();
-        adjust::add_glow(f, side, side, 2 * thickest, draw::pixel(20, 20, 24));
+        adjust::add_glow(f, side, side, 2 * thickest, draw::rgba(20, 20, 24));
         benchmark::DoNotOptimize(f.data());
     }
 }
@@ -68,7 +68,7 @@ void BM_BrushStroke50PointsSize40(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::vector<std::uint32_t> f = half_drawn();
-        draw::brush_stroke(f, side, side, points, 40.0f, draw::pixel(230, 40, 60), false, false, true);
+        draw::brush_stroke(f, side, side, points, 40.0f, draw::rgba(230, 40, 60), false, false, true);
         benchmark::DoNotOptimize(f.data());
     }
 }

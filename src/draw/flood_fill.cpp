@@ -26,7 +26,7 @@ std::uint32_t under(std::uint32_t px, std::uint32_t fill) {
     const auto channel = [&](std::uint8_t c_px, std::uint8_t c_fill) {
         return morlo::round_u8((p * static_cast<float>(c_px) + (1.0f - p) * f * static_cast<float>(c_fill)) / out);
     };
-    return pixel(channel(red(px), red(fill)), channel(green(px), green(fill)), channel(blue(px), blue(fill)),
+    return rgba(channel(red(px), red(fill)), channel(green(px), green(fill)), channel(blue(px), blue(fill)),
                  morlo::round_u8(out * 255.0f));
 }
 

@@ -45,9 +45,9 @@ void from_pixmap(const raster::Pixmap& pixmap, std::span<std::uint32_t> frame) {
     const std::size_t n = std::min(std::size_t(pixmap.width()) * pixmap.height(), frame.size());
     for (std::size_t i = 0; i < n; ++i, in += 4) {
         const std::uint8_t a = in[3];
-        if (a == 255) frame[i] = pixel(in[0], in[1], in[2], 255);
+        if (a == 255) frame[i] = rgba(in[0], in[1], in[2], 255);
         else if (a == 0) frame[i] = transparent;
-        else frame[i] = pixel(unpremultiplied(in[0], a), unpremultiplied(in[1], a), unpremultiplied(in[2], a), a);
+        else frame[i] = rgba(unpremultiplied(in[0], a), unpremultiplied(in[1], a), unpremultiplied(in[2], a), a);
     }
 }
 

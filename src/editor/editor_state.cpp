@@ -14,6 +14,6 @@ EditorState new_editor_state(config::PixelArt art) {
 
 config::PixelFrame& current_frame(EditorState& state) { return state.art.frames[state.frame]; }
 
-std::uint32_t packed(config::Rgba c) { return draw::pixel(c.r, c.g, c.b, c.a); }
+std::uint32_t packed(config::Rgba c) { return draw::rgba(c.r, c.g, c.b, c.a); }
 
 }  // namespace editor

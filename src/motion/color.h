@@ -5,23 +5,18 @@
 
 #include <cstdint>
 
+#include "base/packed_rgba.h"
 #include "config/rgba.h"
 #include "raster/color.h"
 
 namespace motion {
 
-constexpr std::uint32_t rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | std::uint32_t(a) << 24;
-}
-
-constexpr std::uint8_t red(std::uint32_t colour) { return std::uint8_t(colour); }
-constexpr std::uint8_t green(std::uint32_t colour) { return std::uint8_t(colour >> 8); }
-constexpr std::uint8_t blue(std::uint32_t colour) { return std::uint8_t(colour >> 16); }
-constexpr std::uint8_t alpha(std::uint32_t colour) { return std::uint8_t(colour >> 24); }
-
-constexpr std::uint32_t with_alpha(std::uint32_t colour, std::uint8_t a) {
-    return (colour & 0x00FFFFFFu) | std::uint32_t(a) << 24;
-}
+using morlo::alpha;
+using morlo::blue;
+using morlo::green;
+using morlo::red;
+using morlo::rgba;
+using morlo::with_alpha;
 
 constexpr std::uint32_t from_rgba(config::Rgba c) { return rgba(c.r, c.g, c.b, c.a); }
 constexpr config::Rgba to_rgba(std::uint32_t colour) {

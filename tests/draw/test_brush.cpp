@@ -11,7 +11,7 @@ namespace {
 
 using test_support::rows_of;
 
-constexpr std::uint32_t ink = draw::pixel(10, 20, 200);
+constexpr std::uint32_t ink = draw::rgba(10, 20, 200);
 
 std::vector<std::uint32_t> stroke(std::vector<raster::Point> points, float size, std::uint32_t colour = ink,
                                   bool mirror = false, std::uint32_t w = 9, std::uint32_t h = 5) {
@@ -32,7 +32,7 @@ TEST(BrushStroke, OnePointOrEqualPointsPaintADisc) {
 }
 
 TEST(BrushStroke, ASeeThroughColourDoesNotBuildUpWhereTheStrokeCrossesItself) {
-    const std::uint32_t glaze = draw::pixel(255, 0, 0, 128);
+    const std::uint32_t glaze = draw::rgba(255, 0, 0, 128);
     const auto f = stroke({{0, 2.5f}, {8, 2.5f}, {4.5f, 0}, {4.5f, 5}}, 1, glaze);
     for (const std::uint32_t p : f) EXPECT_TRUE(p == 0 || p == glaze) << std::hex << p;
     EXPECT_EQ(f[2 * 9 + 4], glaze);  // where the two strokes cross
@@ -50,7 +50,7 @@ TEST(BrushStroke, ErasingRemovesWhatTheStrokeCovers) {
 }
 
 TEST(BrushStroke, NoPointsDrawNothing) {
-    std::vector<std::uint32_t> f(4, draw::pixel(1, 2, 3, 4));
+    std::vector<std::uint32_t> f(4, draw::rgba(1, 2, 3, 4));
     const auto before = f;
     draw::brush_stroke(f, 2, 2, {}, 5, ink, false, false, true);
     EXPECT_EQ(f, before);

@@ -14,9 +14,9 @@ using test_support::Legend;
 using test_support::picture;
 using test_support::rows_of;
 
-constexpr std::uint32_t red = draw::pixel(255, 0, 0);
-constexpr std::uint32_t wall = draw::pixel(0, 0, 0);
-const Legend legend{{'r', red}, {'#', wall}, {'h', draw::pixel(90, 80, 70, 0)}, {'w', draw::pixel(255, 255, 255)}};
+constexpr std::uint32_t red = draw::rgba(255, 0, 0);
+constexpr std::uint32_t wall = draw::rgba(0, 0, 0);
+const Legend legend{{'r', red}, {'#', wall}, {'h', draw::rgba(90, 80, 70, 0)}, {'w', draw::rgba(255, 255, 255)}};
 
 TEST(FloodFill, ToleranceZeroFillsConnectedTransparentPixelsWhateverTheirHiddenColour) {
     auto f = picture({"h.#..", ".h#..", "##...", "....."}, legend);
@@ -28,7 +28,7 @@ TEST(FloodFill, ToleranceZeroFillsConnectedTransparentPixelsWhateverTheirHiddenC
 TEST(FloodFill, AColourEqualToTheReferenceEndsAfterOnePass) {
     auto f = picture({"ww#", "w##"}, legend);
     const auto before = f;
-    draw::flood_fill(f, 3, 2, 0, 0, draw::pixel(255, 255, 255), 96);
+    draw::flood_fill(f, 3, 2, 0, 0, draw::rgba(255, 255, 255), 96);
     EXPECT_EQ(f, before);
 }
 
@@ -41,11 +41,11 @@ TEST(FloodFill, AboveToleranceZeroTheFillReachesUnderTheBorder) {
 }
 
 TEST(FloodFill, OpaqueBorderStaysAndSeeThroughBorderGetsTheColourBeneath) {
-    const std::uint32_t soft_ink = draw::pixel(0, 0, 0, 128);
+    const std::uint32_t soft_ink = draw::rgba(0, 0, 0, 128);
     auto f = picture({"..s#.", "..s#."}, {{'s', soft_ink}, {'#', wall}});
     draw::flood_fill(f, 5, 2, 0, 0, red, 96);
     EXPECT_EQ(f[0], red);
-    EXPECT_EQ(f[2], draw::pixel(127, 0, 0, 255));  // black at half alpha over red
+    EXPECT_EQ(f[2], draw::rgba(127, 0, 0, 255));  // black at half alpha over red
     EXPECT_EQ(f[3], wall);
     EXPECT_EQ(f[4], 0u);  // beyond the wall
 

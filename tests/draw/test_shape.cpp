@@ -17,9 +17,9 @@ using test_support::Legend;
 using test_support::picture;
 using test_support::rows_of;
 
-constexpr std::uint32_t fill_colour = draw::pixel(230, 40, 60);
-constexpr std::uint32_t outline_colour = draw::pixel(20, 20, 24);
-const Legend legend{{'x', fill_colour}, {'o', outline_colour}, {'z', draw::pixel(0, 200, 0)}};
+constexpr std::uint32_t fill_colour = draw::rgba(230, 40, 60);
+constexpr std::uint32_t outline_colour = draw::rgba(20, 20, 24);
+const Legend legend{{'x', fill_colour}, {'o', outline_colour}, {'z', draw::rgba(0, 200, 0)}};
 
 draw::ShapeParams params(DrawShape shape, ShapeStyle style, raster::Point start, raster::Point end) {
     draw::ShapeParams p;
@@ -133,23 +133,23 @@ TEST(SmoothShape, FillsWithTheColourAndStrokesWithTheOutlineColour) {
 }
 
 TEST(SmoothShape, ErasingRemovesWhatThePaintCoversAndMirrorRepeatsIt) {
-    std::vector<std::uint32_t> f(8 * 4, draw::pixel(9, 9, 9));
+    std::vector<std::uint32_t> f(8 * 4, draw::rgba(9, 9, 9));
     auto p = params(DrawShape::Box, ShapeStyle::Fill, {0, 0}, {2, 4});
     p.erase = true;
     p.mirror = true;
     p.soft_edges = false;
     draw::draw_shape_smooth(f, 8, 4, p);
-    EXPECT_EQ(rows_of(f, 8, {{'#', draw::pixel(9, 9, 9)}}),
+    EXPECT_EQ(rows_of(f, 8, {{'#', draw::rgba(9, 9, 9)}}),
               (std::vector<std::string>{"..####..", "..####..", "..####..", "..####.."}));
 }
 
 TEST(SmoothShape, SoftEdgesBlendTheBorderAndKeepSeeThroughPixelsClose) {
     // A half-transparent picture goes through the premultiplied round trip.
-    std::vector<std::uint32_t> f(10 * 10, draw::pixel(200, 100, 50, 128));
-    f[0] = draw::pixel(7, 8, 9, 0);
+    std::vector<std::uint32_t> f(10 * 10, draw::rgba(200, 100, 50, 128));
+    f[0] = draw::rgba(7, 8, 9, 0);
     draw::draw_shape_smooth(f, 10, 10, params(DrawShape::Oval, ShapeStyle::Fill, {2, 2}, {10, 10}));
     EXPECT_EQ(f[0], 0u);                                       // a transparent pixel's hidden colour is dropped
-    EXPECT_EQ(f[1 * 10 + 1], draw::pixel(199, 100, 50, 128));  // untouched, through premultiplied bytes
+    EXPECT_EQ(f[1 * 10 + 1], draw::rgba(199, 100, 50, 128));  // untouched, through premultiplied bytes
     EXPECT_EQ(f[6 * 10 + 6], fill_colour);
     const std::uint8_t edge = draw::alpha(f[6 * 10 + 2]);  // mostly inside the circle of radius 4 about (6, 6)
     EXPECT_GT(edge, 128);
@@ -157,7 +157,7 @@ TEST(SmoothShape, SoftEdgesBlendTheBorderAndKeepSeeThroughPixelsClose) {
 }
 
 TEST(SmoothShape, NoPathDrawsNothing) {
-    std::vector<std::uint32_t> f(4 * 4, draw::pixel(1, 2, 3, 77));
+    std::vector<std::uint32_t> f(4 * 4, draw::rgba(1, 2, 3, 77));
     const auto before = f;
     draw::draw_shape_smooth(f, 4, 4, params(DrawShape::Box, ShapeStyle::Fill, {NAN, 0}, {2, 2}));
     EXPECT_EQ(f, before);

@@ -14,7 +14,7 @@ using editor::EditorState;
 using test_support::Legend;
 using test_support::rows_of;
 
-const Legend legend{{'x', draw::pixel(230, 40, 60)}, {'o', draw::pixel(20, 20, 24)}, {'z', draw::pixel(0, 99, 0)}};
+const Legend legend{{'x', draw::rgba(230, 40, 60)}, {'o', draw::rgba(20, 20, 24)}, {'z', draw::rgba(0, 99, 0)}};
 
 EditorState blank(std::uint32_t w, std::uint32_t h, bool smooth = false) {
     auto s = editor::new_editor_state(config::PixelArt::new_art(w, h));
@@ -31,7 +31,7 @@ TEST(ApplyDrag, PixelArtStrokesPlotOnlyTheNewestSegment) {
     editor::apply_drag(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"x....x", "......"}));
     // A cell painted since the press stays: the base is not used.
-    s.art.frames[0][2] = draw::pixel(0, 99, 0);
+    s.art.frames[0][2] = draw::rgba(0, 99, 0);
     std::get<editor::StrokeDrag>(s.drag).points.push_back({2.9f, 1.1f});
     editor::apply_drag(s);
     EXPECT_EQ(rows(s), (std::vector<std::string>{"x.z..x", ".xxxx."}));
@@ -48,7 +48,7 @@ TEST(ApplyDrag, DrawingStrokesAreRedrawnWholeFromTheBase) {
     editor::apply_drag(s);  // twice: a see-through colour does not build up
     std::get<editor::StrokeDrag>(s.drag).points.push_back({8, 1.5f});
     editor::apply_drag(s);
-    const std::uint32_t glaze = draw::pixel(255, 0, 0, 128);
+    const std::uint32_t glaze = draw::rgba(255, 0, 0, 128);
     EXPECT_EQ(rows_of(s.art.frames[0], 8, {{'g', glaze}}), (std::vector<std::string>{"........", "gggggggg", "........"}));
 }
 

@@ -108,7 +108,7 @@ TEST(FrameOps, EndADragWhenTheFramesChange) {
     }
 }
 
-constexpr std::uint32_t ink = draw::pixel(200, 10, 10);
+constexpr std::uint32_t ink = draw::rgba(200, 10, 10);
 
 EditorState one_frame(const std::vector<std::string_view>& rows) {
     config::PixelArt a = art("a", std::uint32_t(rows.front().size()), std::uint32_t(rows.size()));
@@ -213,7 +213,7 @@ TEST(CenterClickPoint, UsesTheCurrentFramesContentOrTheCanvas) {
     EXPECT_EQ(s.revision, 2u);
 
     // Pixels of alpha 20 or less are no content: the middle of 14 × 20.
-    auto faint = state_with(art("f", 14, 20, 1, draw::pixel(255, 255, 255, 20)));
+    auto faint = state_with(art("f", 14, 20, 1, draw::rgba(255, 255, 255, 20)));
     editor::center_click_point(faint);
     EXPECT_EQ(faint.art.hotspot, (std::array<std::uint32_t, 2>{6, 9}));
     EXPECT_EQ(faint.undo.size(), 1u);

@@ -82,7 +82,7 @@ void recolor(std::span<std::uint32_t> frame, RecolorOp op) {
         const std::uint8_t a = draw::alpha(px);
         if (a == 0) continue;
         const Rgb c = recolored({draw::red(px), draw::green(px), draw::blue(px)}, op);
-        px = draw::pixel(c[0], c[1], c[2], a);
+        px = draw::rgba(c[0], c[1], c[2], a);
     }
 }
 

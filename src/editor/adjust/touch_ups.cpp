@@ -28,7 +28,7 @@ void composite_under(std::span<std::uint32_t> frame, std::span<const float> mask
             return morlo::round_u8((sa * (1.0f - da) * static_cast<float>(c_colour) + da * static_cast<float>(c_pixel)) /
                                    out);
         };
-        frame[i] = draw::pixel(channel(draw::red(colour), draw::red(px)), channel(draw::green(colour), draw::green(px)),
+        frame[i] = draw::rgba(channel(draw::red(colour), draw::red(px)), channel(draw::green(colour), draw::green(px)),
                                channel(draw::blue(colour), draw::blue(px)), morlo::round_u8(out * 255.0f));
     }
 }
@@ -50,7 +50,7 @@ void add_shadow(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h
             if (to < n) mask[to] = static_cast<float>(draw::alpha(frame[from])) / 255.0f;
         }
     if (!pixel_art) blur_alpha(mask, w, h, 0.8f * thickness);
-    composite_under(frame, mask, draw::pixel(0, 0, 0, pixel_art ? 110 : 150));
+    composite_under(frame, mask, draw::rgba(0, 0, 0, pixel_art ? 110 : 150));
 }
 
 void add_glow(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, float radius, std::uint32_t colour) {

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::uint32_t> frame_with(std::uint32_t w, std::uint32_t h,
                                       std::vector<std::pair<std::array<std::uint32_t, 2>, std::uint8_t>> pixels) {
     std::vector<std::uint32_t> f(std::size_t(w) * h, 0);
-    for (const auto& [at, a] : pixels) f[std::size_t(at[1]) * w + at[0]] = draw::pixel(255, 255, 255, a);
+    for (const auto& [at, a] : pixels) f[std::size_t(at[1]) * w + at[0]] = draw::rgba(255, 255, 255, a);
     return f;
 }
 

@@ -13,9 +13,9 @@ using test_support::Legend;
 using test_support::picture;
 using test_support::rows_of;
 
-constexpr std::uint32_t art = draw::pixel(230, 40, 60);
-constexpr std::uint32_t ring = draw::pixel(20, 20, 24);
-const Legend legend{{'#', art}, {'o', ring}, {'s', draw::pixel(0, 0, 0, 110)}};
+constexpr std::uint32_t art = draw::rgba(230, 40, 60);
+constexpr std::uint32_t ring = draw::rgba(20, 20, 24);
+const Legend legend{{'#', art}, {'o', ring}, {'s', draw::rgba(0, 0, 0, 110)}};
 
 TEST(Outline, PixelArtRadiusOneTakesTheFourNeighboursAndTwoAddsTheDiagonals) {
     const std::vector<std::string_view> dot{".......", ".......", ".......", "...#...", ".......", ".......", "......."};
@@ -38,7 +38,7 @@ TEST(Outline, SoftIsFullUpToTheRadiusAndFadesOverTheNextPixel) {
     EXPECT_EQ(f[3], 0u);  // weight 1 + 2 − 3 = 0
     auto g = picture({"#......"}, legend);
     adjust::add_outline(g, 7, 1, 1.5f, ring, false);
-    EXPECT_EQ(g[2], draw::pixel(20, 20, 24, 128));  // weight 0.5
+    EXPECT_EQ(g[2], draw::rgba(20, 20, 24, 128));  // weight 0.5
 }
 
 TEST(Shadow, PixelArtMovesByRoundedSixTenthsOfTheThickness) {
@@ -52,13 +52,13 @@ TEST(Shadow, PixelArtMovesByRoundedSixTenthsOfTheThickness) {
 }
 
 TEST(CompositeUnder, BlendsSeeThroughPixelsAndCapsTheMask) {
-    std::vector<std::uint32_t> f{draw::pixel(255, 255, 255, 128), 0, draw::pixel(9, 9, 9, 0), art};
+    std::vector<std::uint32_t> f{draw::rgba(255, 255, 255, 128), 0, draw::rgba(9, 9, 9, 0), art};
     const std::vector<float> mask{1.0f, 2.0f, 0.0f, 1.0f};
-    adjust::composite_under(f, mask, draw::pixel(0, 0, 255, 255));
+    adjust::composite_under(f, mask, draw::rgba(0, 0, 255, 255));
     // White at half alpha over blue: (128 / 255 of white, the rest blue), opaque.
-    EXPECT_EQ(f[0], draw::pixel(128, 128, 255, 255));
-    EXPECT_EQ(f[1], draw::pixel(0, 0, 255, 255));
-    EXPECT_EQ(f[2], draw::pixel(9, 9, 9, 0));  // mask 0: untouched
+    EXPECT_EQ(f[0], draw::rgba(128, 128, 255, 255));
+    EXPECT_EQ(f[1], draw::rgba(0, 0, 255, 255));
+    EXPECT_EQ(f[2], draw::rgba(9, 9, 9, 0));  // mask 0: untouched
     EXPECT_EQ(f[3], art);
 }
 
@@ -84,7 +84,7 @@ TEST(TouchUps, LeaveOpaqueArtAndEmptyFramesAsTheyAre) {
         }
         EXPECT_NE(f, before) << "kind " << kind;
 
-        std::vector<std::uint32_t> empty(8 * 6, draw::pixel(5, 6, 7, 0));
+        std::vector<std::uint32_t> empty(8 * 6, draw::rgba(5, 6, 7, 0));
         const auto untouched = empty;
         apply(kind, empty);
         EXPECT_EQ(empty, untouched) << "kind " << kind;
