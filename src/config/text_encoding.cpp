@@ -22,58 +22,76 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-bool is_utf8(std::string_view bytes) {
-    std::size_t i = 0;
+namespace {
+
+// The length of the well-formed UTF-8 sequence starting at byte i; 0 when
+// none starts there.
+std::size_t sequence_length(std::string_view bytes, std::size_t i) {
     const std::size_t n = bytes.size();
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     auto cont = [&](std::size_t k) { return k < n && (at(k) & 0xC0) == 0x80; };
-    while (i < n) {
-        unsigned char c = at(i);
-        if (c < 0x80) {
-            ++i;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            if (!cont(i + 1)) return false;
-            i += 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            if (!cont(i + 1) || !cont(i + 2)) return false;
-            unsigned char c1 = at(i + 1);
-            if (c == 0xE0 && c1 < 0xA0) return false;   // overlong
-            if (c == 0xED && c1 >= 0xA0) return false;  // surrogate
-            i += 3;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return false;
-            unsigned char c1 = at(i + 1);
-            if (c == 0xF0 && c1 < 0x90) return false;   // overlong
-            if (c == 0xF4 && c1 >= 0x90) return false;  // past U+10FFFF
-            i += 4;
-        } else {
-            return false;
-        }
+    const unsigned char c = at(i);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!cont(i + 1) || !cont(i + 2)) return 0;
+        const unsigned char c1 = at(i + 1);
+        if (c == 0xE0 && c1 < 0xA0) return 0;   // overlong
+        if (c == 0xED && c1 >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
+        const unsigned char c1 = at(i + 1);
+        if (c == 0xF0 && c1 < 0x90) return 0;   // overlong
+        if (c == 0xF4 && c1 >= 0x90) return 0;  // past U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool is_utf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = sequence_length(bytes, i);
+        if (n == 0) return false;
+        i += n;
     }
     return true;
 }
 
 #ifdef _WIN32
 
-// Windows paths are UTF-16 and may hold lone surrogates, which have no UTF-8 form.
-std::optional<std::string> path_to_utf8(const std::filesystem::path& path) {
-    const std::wstring& w = path.native();
+namespace {
+
+// Windows paths are UTF-16 and may hold lone surrogates, which have no UTF-8
+// form: none for the first one, or U+FFFD in its place when `lossy`.
+std::optional<std::string> utf16_to_utf8(const std::wstring& w, bool lossy) {
     std::string out;
     for (std::size_t i = 0; i < w.size(); ++i) {
         std::uint32_t cp = static_cast<std::uint16_t>(w[i]);
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            if (i + 1 >= w.size()) return std::nullopt;
-            std::uint32_t lo = static_cast<std::uint16_t>(w[i + 1]);
-            if (lo < 0xDC00 || lo > 0xDFFF) return std::nullopt;
+        const bool high = cp >= 0xD800 && cp <= 0xDBFF;
+        const std::uint32_t lo = high && i + 1 < w.size() ? static_cast<std::uint16_t>(w[i + 1]) : 0;
+        if (high && lo >= 0xDC00 && lo <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
             ++i;
-        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            return std::nullopt;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            if (!lossy) return std::nullopt;
+            cp = 0xFFFD;
         }
         append_utf8(out, cp);
     }
     return out;
 }
+
+}  // namespace
+
+std::optional<std::string> path_to_utf8(const std::filesystem::path& path) {
+    return utf16_to_utf8(path.native(), false);
+}
+
+std::string path_to_utf8_lossy(const std::filesystem::path& path) { return *utf16_to_utf8(path.native(), true); }
 
 #else
 
@@ -82,6 +100,22 @@ std::optional<std::string> path_to_utf8(const std::filesystem::path& path) {
     const std::string& bytes = path.native();
     if (!is_utf8(bytes)) return std::nullopt;
     return bytes;
+}
+
+std::string path_to_utf8_lossy(const std::filesystem::path& path) {
+    const std::string& bytes = path.native();
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = sequence_length(bytes, i);
+        if (n == 0) {
+            append_utf8(out, 0xFFFD);
+            ++i;
+        } else {
+            out.append(bytes, i, n);
+            i += n;
+        }
+    }
+    return out;
 }
 
 #endif

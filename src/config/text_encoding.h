@@ -18,6 +18,10 @@ bool is_utf8(std::string_view bytes);
 // A path as UTF-8 text; none when the path is not valid Unicode.
 std::optional<std::string> path_to_utf8(const std::filesystem::path& path);
 
+// The path as UTF-8 text for people to read: whatever is not valid Unicode
+// shows as U+FFFD, one for each byte (or lone surrogate) that is not.
+std::string path_to_utf8_lossy(const std::filesystem::path& path);
+
 // The path named by UTF-8 text.
 std::filesystem::path path_from_utf8(std::string_view text);
 

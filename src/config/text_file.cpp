@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "config/text_encoding.h"
@@ -18,7 +19,11 @@ std::string last_error_text() {
 
 }  // namespace
 
-morlo::Result<std::string> read_text_file(const std::filesystem::path& file) {
+morlo::Result<std::string> read_text_file(const std::filesystem::path& file, std::uintmax_t max_bytes) {
+    const auto too_large = [] { return morlo::fail("the file is too large"); };
+    std::error_code size_error;
+    if (const auto size = std::filesystem::file_size(file, size_error); !size_error && size > max_bytes)
+        return too_large();
     std::string text;
     // The file buffer throws on a failed read (a folder, a device error):
     // no exception leaves this module, the error becomes the message.
@@ -30,6 +35,9 @@ morlo::Result<std::string> read_text_file(const std::filesystem::path& file) {
         for (;;) {
             std::streamsize n = in.rdbuf()->sgetn(buf, sizeof buf);
             if (n <= 0) break;
+            // A file that grew since its size was read, or one without a size
+            // (a pipe), still stops at the limit.
+            if (static_cast<std::uintmax_t>(n) > max_bytes - text.size()) return too_large();
             text.append(buf, static_cast<std::size_t>(n));
         }
     } catch (const std::exception&) {
@@ -37,6 +45,10 @@ morlo::Result<std::string> read_text_file(const std::filesystem::path& file) {
     }
     if (!is_utf8(text)) return morlo::fail("stream did not contain valid UTF-8");
     return text;
+}
+
+morlo::Result<std::string> read_text_file(const std::filesystem::path& file) {
+    return read_text_file(file, std::numeric_limits<std::uintmax_t>::max());
 }
 
 morlo::Status replace_file(const std::filesystem::path& file, std::string_view text) {

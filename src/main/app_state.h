@@ -116,9 +116,12 @@ struct Services {
     std::function<std::chrono::steady_clock::time_point()> steady_clock;
     theme::TextureSink* textures = nullptr;  // must outlive the state
     Spawner* spawner = nullptr;              // must outlive the state
-    // The open-file dialog of the library's upload; none: nothing chosen.
+    // The open-file dialog of the uploads and "Import"; none: nothing chosen.
     std::function<std::optional<std::filesystem::path>(const platform::FileFilter&)> choose_file =
         platform::choose_file_to_open;
+    // The save-file dialog of "Export", given the suggested name.
+    std::function<std::optional<std::filesystem::path>(const platform::FileFilter&, const std::string&)>
+        choose_save_file = platform::choose_file_to_save;
 
     // The program's own services around the window's texture sink and threads.
     static Services real(theme::TextureSink& textures, Spawner& spawner, std::function<void()> install_theme);

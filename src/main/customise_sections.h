@@ -1,9 +1,11 @@
 #pragma once
 // The sections of the customise steps, each in the shared section frame:
 // its title at 12.5 in the muted colour, 2 points, the content, 12 points
-// and a rule. The controls inside the sections land with the still-design,
-// image, animation and effect-studio work; until then every section shows
-// its title only, and the compact view's quick controls their row labels.
+// and a rule. The still-design sections are in still_sections.cpp, "Your
+// image" in image_section.cpp, "Save & share" in save_share_section.cpp and
+// the compact view's size and colour rows in quick_controls.cpp. The
+// animation and effect-studio sections show their titles only until their
+// controls land.
 
 #include <functional>
 #include <string_view>

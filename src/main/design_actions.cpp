@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "config/settings.h"
+#include "config/text_encoding.h"
 #include "image/click_point.h"
 #include "main/image_location.h"
 #include "platform/platform.h"
@@ -135,6 +136,13 @@ morlo::Status store_image(config::CursorConfig& design, const std::filesystem::p
     design.art.reset();
     reset_look(design);
     return {};
+}
+
+std::string image_shown_name(const std::optional<std::filesystem::path>& image_path) {
+    if (!image_path || !image_path->has_filename()) return "No image yet";
+    const std::string name = config::path_to_utf8_lossy(image_path->filename());
+    const auto hyphen = name.find('-');
+    return hyphen == std::string::npos ? name : name.substr(hyphen + 1);
 }
 
 std::optional<float> mean_hue(const render::Frame& frame) {

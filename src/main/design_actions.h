@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,11 @@ std::optional<std::size_t> find_gallery_item(const std::vector<library::GalleryI
 // is untouched.
 morlo::Status store_image(config::CursorConfig& design, const std::filesystem::path& path,
                           std::chrono::system_clock::time_point now);
+
+// The picture's name as "Your image" shows it: the file name with the
+// seconds prefix of a stored copy ("1700000000-cat.png") dropped, that is
+// the part after the first "-"; "No image yet" without a path or file name.
+std::string image_shown_name(const std::optional<std::filesystem::path>& image_path);
 
 // The mean hue of a frame in turns [0, 1), from every third pixel that is
 // opaque enough, bright and saturated, weighted by saturation × value; none

@@ -104,6 +104,12 @@ Response chip(bool selected, std::string_view label) {
                          selected ? light_text : idle_control, 14, ImVec2(0, control_height));
 }
 
+Response plain_button(std::string_view label) {
+    const std::string id(label);
+    const bool clicked = ImGui::Button(id.c_str());
+    return last_item(clicked, false);
+}
+
 Response primary_button(std::string_view label, float width) {
     return filled_button(label, font(Family::Bold, 14.5f), white, accent, 8, ImVec2(width, 36));
 }

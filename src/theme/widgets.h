@@ -34,6 +34,9 @@ Response switch_row_toggle(const char* id, bool& on);
 // A rounded filter chip, light when selected.
 Response chip(bool selected, std::string_view label);
 
+// The toolkit's own button in the theme's colours, sized to its label.
+Response plain_button(std::string_view label);
+
 // The accent button, at least width × 36.
 Response primary_button(std::string_view label, float width);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "config/text_encoding.h"
 #include "config/text_file.h"
 
 namespace {
@@ -69,6 +70,36 @@ TEST_F(TextFile, FailedReplaceKeepsTheOldFile) {
     auto nowhere = config::replace_file(dir_ / "no" / "such" / "b.json", "x");
     ASSERT_FALSE(nowhere.ok());
     EXPECT_EQ(nowhere.error(), "No such file or directory (os error 2)");
+}
+
+TEST_F(TextFile, ABoundedReadRefusesALargerFileBeforeReadingIt) {
+    const auto file = dir_ / "big.json";
+    std::ofstream(file, std::ios::binary) << "{}";
+    auto fits = config::read_text_file(file, 2);
+    ASSERT_TRUE(fits.ok());
+    EXPECT_EQ(*fits, "{}");
+    auto over = config::read_text_file(file, 1);
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.error(), "the file is too large");
+    // A file far beyond the limit, holding no data on the disk: refused at once.
+    fs::resize_file(file, (std::uintmax_t{1} << 40));
+    auto huge = config::read_text_file(file, 1 << 20);
+    ASSERT_FALSE(huge.ok());
+    EXPECT_EQ(huge.error(), "the file is too large");
+}
+
+TEST(PathText, WhatIsNotUnicodeShowsAsTheReplacementCharacter) {
+    struct Case {
+        const char* bytes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/me/cat.png", "/home/me/cat.png"},
+        {"/tmp/caf\xc3\xa9.png", "/tmp/caf\xc3\xa9.png"},
+        {"/tmp/caf\xe9.png", "/tmp/caf\xef\xbf\xbd.png"},
+        {"/tmp/\xed\xa0\x80x", "/tmp/\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdx"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(config::path_to_utf8_lossy(fs::path(c.bytes)), c.shown) << c.bytes;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The stand-in's open-file dialog, with a fake chooser in zenity's place: a
+// The stand-in's file dialogs, with a fake chooser in zenity's place: a
 // small script that records its arguments and answers as told.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,20 @@ TEST(FileChooser, AskForOneFileWithTheFilterInBothLetterCases) {
                   "--file-selection", "--title=Open",
                   "--file-filter=Images | *.png *.jpg *.jpeg *.gif *.webp *.bmp *.ico "
                   "*.PNG *.JPG *.JPEG *.GIF *.WEBP *.BMP *.ICO"}));
+}
+
+TEST(FileChooser, SavingSuggestsTheNameAndAsksBeforeReplacing) {
+    const platform::FileFilter design{"Morlo cursor", {"json"}};
+    EXPECT_EQ(platform::standin::zenity_save_arguments(design, "my-cursor.json"),
+              (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
+                                        "--filename=my-cursor.json", "--title=Save",
+                                        "--file-filter=Morlo cursor | *.json *.JSON"}));
+    testing_support::TempHome home;
+    const auto chooser = fake_chooser(home.root(), "/home/me/my-cursor.json\n", 0);
+    EXPECT_EQ(platform::standin::chosen_with(chooser.string(),
+                                             platform::standin::zenity_save_arguments(design, "my-cursor.json")),
+              std::filesystem::path("/home/me/my-cursor.json"));
+    EXPECT_EQ(lines(home.root() / "args.txt")[1], "--save");
 }
 
 TEST(FileChooser, ThePathPrintedIsTheChoice) {

@@ -26,9 +26,8 @@ struct Fd {
     }
 };
 
-}  // namespace
-
-std::vector<std::string> zenity_arguments(const FileFilter& filter) {
+// The filter as zenity takes it, each extension in both letter cases.
+std::string filter_argument(const FileFilter& filter) {
     std::string patterns;
     auto add = [&](const std::string& ext) {
         if (!patterns.empty()) patterns += ' ';
@@ -37,7 +36,18 @@ std::vector<std::string> zenity_arguments(const FileFilter& filter) {
     for (const auto& ext : filter.extensions) add(ext);
     for (const auto& ext : filter.extensions)
         if (upper_ascii(ext) != ext) add(upper_ascii(ext));
-    return {"--file-selection", "--title=Open", "--file-filter=" + filter.name + " | " + patterns};
+    return "--file-filter=" + filter.name + " | " + patterns;
+}
+
+}  // namespace
+
+std::vector<std::string> zenity_arguments(const FileFilter& filter) {
+    return {"--file-selection", "--title=Open", filter_argument(filter)};
+}
+
+std::vector<std::string> zenity_save_arguments(const FileFilter& filter, const std::string& suggested_name) {
+    return {"--file-selection", "--save", "--confirm-overwrite", "--filename=" + suggested_name, "--title=Save",
+            filter_argument(filter)};
 }
 
 std::optional<std::string> run_for_output(const std::string& program, const std::vector<std::string>& args) {
@@ -87,10 +97,14 @@ std::optional<std::filesystem::path> chosen_path(std::string_view output) {
     return std::filesystem::path(std::string(output));
 }
 
-std::optional<std::filesystem::path> choose_file_with(const std::string& program, const FileFilter& filter) {
-    auto output = run_for_output(program, zenity_arguments(filter));
+std::optional<std::filesystem::path> chosen_with(const std::string& program, const std::vector<std::string>& args) {
+    auto output = run_for_output(program, args);
     if (!output) return std::nullopt;
     return chosen_path(*output);
+}
+
+std::optional<std::filesystem::path> choose_file_with(const std::string& program, const FileFilter& filter) {
+    return chosen_with(program, zenity_arguments(filter));
 }
 
 }  // namespace platform::standin
@@ -100,6 +114,10 @@ namespace platform {
 std::optional<std::filesystem::path> choose_file_to_open(const FileFilter& filter) {
     // A missing zenity cannot start, and a cancel exits with 1: both choose nothing.
     return standin::choose_file_with("zenity", filter);
+}
+
+std::optional<std::filesystem::path> choose_file_to_save(const FileFilter& filter, const std::string& suggested_name) {
+    return standin::chosen_with("zenity", standin::zenity_save_arguments(filter, suggested_name));
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // screenshots of what the window showed are written as PNGs. Exit code 0 when
 // every check holds.
 //
-//   morlo_customise_window SCENARIO OUT_DIR
+//   morlo_customise_window SCENARIO OUT_DIR [MORLO_TOOL]
 //
 // Scenarios:
 //   apply      click a gallery tile, then "Apply cursor": the normal cursor is
@@ -19,6 +19,15 @@
 //              backdrop)
 //   editor     the editor page's bars: "Apply cursor" there, the apply state
 //              and the status toast
+//   controls   "Customize everything" on a still design shows its sections;
+//              "Export" writes a file that morlo-tool reads back equal to the
+//              design; the file edited and chosen with "Import" becomes the
+//              design and lands in settings.json; "Reset" brings back the
+//              default arrow. A stand-in zenity earlier on PATH answers the
+//              dialogs with the path the script gives it.
+//   image-controls
+//              the expanded view of an image design; "Center" moves its
+//              click point
 //
 // Sections:
 //   pictures: reading the screen, finding rectangles of a colour
@@ -34,6 +43,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +53,7 @@
 #include <string>
 #include <vector>
 
+#include "config/settings.h"
 #include "library/gallery.h"
 #include "main/apply_state.h"
 #include "main/design_actions.h"
@@ -523,13 +534,207 @@ fs::path write_image(const fs::path& dir) {
     return file;
 }
 
+
+// ---- the expanded view's controls ------------------------------------------------
+
+// A zenity in the folder, earlier on PATH: prints the path in answer.txt
+// beside it and records its arguments in args.txt.
+void install_standin_zenity(const fs::path& bin) {
+    fs::create_directories(bin);
+    const fs::path script = bin / "zenity";
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    std::fprintf(f, "#!/bin/sh\nprintf '%%s\\n' \"$@\" > '%s'\ncat '%s'\n", (bin / "args.txt").c_str(),
+                 (bin / "answer.txt").c_str());
+    std::fclose(f);
+    fs::permissions(script, fs::perms::owner_all);
+    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    setenv("PATH", path.c_str(), 1);
+}
+
+void answer_dialog(const fs::path& bin, const fs::path& chosen) {
+    std::FILE* f = std::fopen((bin / "answer.txt").c_str(), "w");
+    std::fprintf(f, "%s\n", chosen.c_str());
+    std::fclose(f);
+}
+
+std::string read_all(const fs::path& file) {
+    std::string text;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// What a program printed on its standard output.
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (std::FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// The steps' area: the right side panel, 390 wide, once the view is expanded.
+Box right_panel(const Picture& pic) { return {pic.width - 390, 0, pic.width, pic.height}; }
+
+// Rows of exactly `count` buttons of the idle control colour in the steps,
+// each row left to right, rows top to bottom. The mouse must be away: a
+// hovered button has another colour.
+std::vector<std::vector<Box>> button_rows(const Picture& pic, std::size_t count) {
+    std::vector<Box> buttons;
+    for (const Box& b : areas_of(pic, idle_control, 40, 24, right_panel(pic)))
+        if (b.height() <= 30) buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(),
+              [](const Box& x, const Box& y) { return x.top != y.top ? x.top < y.top : x.left < y.left; });
+    std::vector<std::vector<Box>> rows;
+    for (std::size_t i = 0; i < buttons.size();) {
+        std::size_t j = i;
+        while (j < buttons.size() && std::abs(buttons[j].top - buttons[i].top) <= 1) ++j;
+        if (j - i == count) rows.emplace_back(buttons.begin() + static_cast<long>(i), buttons.begin() + static_cast<long>(j));
+        i = j;
+    }
+    return rows;
+}
+
+void open_customize_everything(Run& run) {
+    Script& s = run.script;
+    s.add("the window shows the design",
+          [](app::AppState& st) { return preview_ready(st) && ImGui::GetFrameCount() > 10 ? Step::Next : Step::Wait; });
+    s.click("open Customize everything", [=](app::AppState&) -> std::optional<std::pair<int, int>> {
+        auto b = find_apply_button(grab());
+        if (!b) return std::nullopt;
+        return std::make_pair(b->right + 8 + 23, b->centre_y());
+    });
+    s.add("the panel expanded", [](app::AppState& st) {
+        if (!st.customize_open) return Step::Wait;
+        move_mouse(100, 400);
+        return Step::Next;
+    });
+}
+
+// Scrolls the steps to their end, where "Save & share" is.
+void scroll_steps_down(Run& run) {
+    auto turns = std::make_shared<int>(0);
+    run.script.add("scroll the steps to the end", [=](app::AppState&) {
+        const Picture pic = grab();
+        move_mouse(pic.width - 200, pic.height / 2);
+        wheel(-5);
+        return ++*turns >= 8 ? Step::Next : Step::Wait;
+    });
+    run.script.wait_frames(10);
+}
+
+// Clicks one of the three "Save & share" buttons (0 Import, 1 Export, 2 Reset),
+// found while the mouse is away: a hovered button has another colour.
+void click_save_share(Run& run, std::string what, int which) {
+    run.script.add("the mouse out of the way", [](app::AppState&) {
+        move_mouse(100, 400);
+        return Step::Next;
+    });
+    run.script.wait_frames(3);
+    run.script.click(std::move(what), [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+        // "Import", "Export" and "Reset": the lowest row of three.
+        const Picture pic = grab();
+        const auto rows = button_rows(pic, 3);
+        if (rows.empty()) {
+            save(pic, run.out / "no-save-share-row.png");
+            return std::nullopt;
+        }
+        const Box& b = rows.back()[static_cast<std::size_t>(which)];
+        return std::make_pair(b.centre_x(), b.centre_y());
+    });
+}
+
+void controls_scenario(Run& run, fs::path bin, std::string tool) {
+    Script& s = run.script;
+    const fs::path exported = run.state_home.parent_path() / "exported" / "my-cursor.json";
+    fs::create_directories(exported.parent_path());
+    open_customize_everything(run);
+    settle_and_save(run, "controls-still.png", [](app::AppState& st) { return st.customize_open; });
+
+    scroll_steps_down(run);
+    s.add("the dialog will choose the export file", [=](app::AppState&) {
+        answer_dialog(bin, exported);
+        return Step::Next;
+    });
+    click_save_share(run, "click Export", 1);
+    s.add("exported", [=](app::AppState& st) {
+        if (!st.status) return Step::Wait;
+        bool ok = check(!st.status->is_error && st.status->text == "Saved " + exported.string(),
+                        "the status says where it was saved");
+        const std::string args = read_all(bin / "args.txt");
+        ok = check(args.find("--save\n--confirm-overwrite\n--filename=my-cursor.json\n") != std::string::npos,
+                   "the save dialog suggested my-cursor.json") && ok;
+        // The tool reads the file back into the same design.
+        const std::string printed = output_of("'" + tool + "' read-design '" + exported.string() + "'");
+        auto back = config::cursor_from_json(printed);
+        ok = check(back.ok() && *back == st.settings.cursor, "morlo-tool reads back the design") && ok;
+        ok = check(read_all(exported) == *config::cursor_to_json(st.settings.cursor), "the file is the design") && ok;
+        save(grab(), run.out / "controls-exported.png");
+        return ok ? Step::Next : Step::Fail;
+    });
+
+    // The file edited by hand: a 40-pixel dot.
+    s.add("edit the exported file", [=](app::AppState&) {
+        std::string text = read_all(exported);
+        auto replace_line = [&](const std::string& key, const std::string& value) {
+            const auto at = text.find("\n  \"" + key + "\": ");
+            const auto end = text.find('\n', at + 1);
+            text.replace(at, end - at, "\n  \"" + key + "\": " + value + ",");
+        };
+        replace_line("shape", "\"Dot\"");
+        replace_line("size", "40");
+        std::FILE* f = std::fopen(exported.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        answer_dialog(bin, exported);
+        return Step::Next;
+    });
+    click_save_share(run, "click Import", 0);
+    s.add("imported, and saved in settings.json", [](app::AppState& st) {
+        const auto& d = st.settings.cursor;
+        if (d.shape != config::Shape::Dot || d.size != 40) return Step::Wait;
+        return config::load_settings().cursor == d ? Step::Next : Step::Wait;
+    });
+    settle_and_save(run, "controls-imported.png", [](app::AppState&) { return true; });
+
+    click_save_share(run, "click Reset", 2);
+    s.add("the default white arrow, also in settings.json", [](app::AppState& st) {
+        if (!(st.settings.cursor == config::CursorConfig{})) return Step::Wait;
+        return config::load_settings().cursor == config::CursorConfig{} ? Step::Next : Step::Wait;
+    });
+    settle_and_save(run, "controls-reset.png", [](app::AppState&) { return true; });
+}
+
+void image_controls_scenario(Run& run) {
+    open_customize_everything(run);
+    settle_and_save(run, "controls-image.png", [](app::AppState& st) { return st.customize_open; });
+    // "Center": the second of "Tip" and "Center", the first row of two buttons.
+    run.script.click("click Center", [](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const auto rows = button_rows(grab(), 2);
+        if (rows.empty()) return std::nullopt;
+        return std::make_pair(rows.front()[1].centre_x(), rows.front()[1].centre_y());
+    });
+    run.script.add("the click point is the centre", [](app::AppState& st) {
+        const auto& h = st.settings.cursor.image_hotspot;
+        return h[0] == 0.5f && h[1] == 0.5f ? Step::Next : Step::Wait;
+    });
+    settle_and_save(run, "controls-image-centred.png", [](app::AppState&) { return true; });
+}
+
 }  // namespace
 
 // ---- main -------------------------------------------------------------------------
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: morlo_customise_window apply|apply-all|still|pixel|image|roles|editor OUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: morlo_customise_window apply|apply-all|still|pixel|image|roles|editor|controls|"
+                     "image-controls OUT_DIR [MORLO_TOOL]\n");
         return 2;
     }
     const std::string scenario = argv[1];
@@ -573,6 +778,17 @@ int main(int argc, char** argv) {
         image_scenario(run);
     } else if (scenario == "editor") {
         editor_scenario(run);
+    } else if (scenario == "controls" && argc == 4) {
+        settings.cursor.fill = {255, 59, 48, 255};
+        settings.cursor.size = 32;
+        install_standin_zenity(home / "bin");
+        controls_scenario(run, home / "bin", argv[3]);
+    } else if (scenario == "image-controls") {
+        settings.cursor.shape = config::Shape::Image;
+        settings.cursor.image_path = write_image(home);
+        settings.cursor.image_hotspot = {0.1f, 0.1f};
+        settings.cursor.size = 48;
+        image_controls_scenario(run);
     } else if (scenario == "roles") {
         settings.cursor = gallery[library::first_still_preset + 3].config;
         roles_scenario(run);
