@@ -12,55 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The default design as the file holds it, byte for byte.
-constexpr const char* default_file = R"({
-  "shape": "Arrow",
-  "size": 24.0,
-  "rotation": 0.0,
-  "fill": [
-    255,
-    255,
-    255,
-    255
-  ],
-  "gradient": false,
-  "fill2": [
-    200,
-    200,
-    200,
-    255
-  ],
-  "outline": [
-    0,
-    0,
-    0,
-    255
-  ],
-  "outline_width": 1.5,
-  "thickness": 0.18,
-  "shadow": true,
-  "shadow_opacity": 0.35,
-  "glow": false,
-  "glow_color": [
-    0,
-    240,
-    255,
-    255
-  ],
-  "glow_size": 10.0,
-  "anim": null,
-  "motion": null,
-  "anim_speed": 1.0,
-  "anim_hue": 0.0,
-  "art": null,
-  "image_path": null,
-  "image_hotspot": [
-    0.0,
-    0.0
-  ],
-  "image_cutout": false
-})";
-
 fs::path write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
@@ -74,11 +25,19 @@ TEST(DesignFile, ExportWritesAll22KeysPrettyWithoutBomOrFinalLineBreak) {
     auto saved = app::export_design({}, file);
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(*saved, "Saved " + file.string());
-    EXPECT_EQ(testing_support::read_file(file), default_file);
+    const std::string text = testing_support::read_file(file);
+    // The record's own pretty writer, byte for byte (its layout is checked
+    // with the record).
+    EXPECT_EQ(text, *config::cursor_to_json({}));
+    EXPECT_EQ(text.rfind("{\n  \"shape\": \"Arrow\",\n", 0), 0u) << "no byte-order mark";
+    EXPECT_EQ(text.substr(text.size() - 26), "\n  \"image_cutout\": false\n}") << "no final line break";
+    std::size_t keys = 0;
+    for (std::size_t at = 0; (at = text.find("\n  \"", at)) != std::string::npos; ++at) ++keys;
+    EXPECT_EQ(keys, 22u);
     // Export replaces what was there.
     write(file, std::string(5000, 'x'));
     ASSERT_TRUE(app::export_design({}, file).ok());
-    EXPECT_EQ(testing_support::read_file(file), default_file);
+    EXPECT_EQ(testing_support::read_file(file), text);
 }
 
 TEST(DesignFile, ExportThenImportGivesAnEqualDesign) {

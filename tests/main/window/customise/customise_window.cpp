@@ -726,6 +726,16 @@ void image_controls_scenario(Run& run) {
     settle_and_save(run, "controls-image-centred.png", [](app::AppState&) { return true; });
 }
 
+// A 48-pixel image design of that picture, clicking near its top-left.
+config::CursorConfig image_design(const fs::path& dir) {
+    config::CursorConfig d;
+    d.shape = config::Shape::Image;
+    d.image_path = write_image(dir);
+    d.image_hotspot = {0.1f, 0.1f};
+    d.size = 48;
+    return d;
+}
+
 }  // namespace
 
 // ---- main -------------------------------------------------------------------------
@@ -771,10 +781,7 @@ int main(int argc, char** argv) {
         settings.cursor = gallery[library::first_pixel_anim].config;
         pixel_scenario(run);
     } else if (scenario == "image") {
-        settings.cursor.shape = config::Shape::Image;
-        settings.cursor.image_path = write_image(home);
-        settings.cursor.image_hotspot = {0.1f, 0.1f};
-        settings.cursor.size = 48;
+        settings.cursor = image_design(home);
         image_scenario(run);
     } else if (scenario == "editor") {
         editor_scenario(run);
@@ -784,10 +791,7 @@ int main(int argc, char** argv) {
         install_standin_zenity(home / "bin");
         controls_scenario(run, home / "bin", argv[3]);
     } else if (scenario == "image-controls") {
-        settings.cursor.shape = config::Shape::Image;
-        settings.cursor.image_path = write_image(home);
-        settings.cursor.image_hotspot = {0.1f, 0.1f};
-        settings.cursor.size = 48;
+        settings.cursor = image_design(home);
         image_controls_scenario(run);
     } else if (scenario == "roles") {
         settings.cursor = gallery[library::first_still_preset + 3].config;
