@@ -27,12 +27,6 @@ void box_pass(const std::vector<float>& in, std::vector<float>& out, std::size_t
     }
 }
 
-struct KernelEntry {
-    std::int32_t dx = 0;
-    std::int32_t dy = 0;
-    float weight = 0.0f;
-};
-
 float distance_of(std::int64_t squared) { return std::sqrt(static_cast<float>(squared)); }
 
 // The weight of an offset `squared` cells² away; 0 when it is left out.
@@ -43,51 +37,53 @@ float dilation_weight(std::int64_t squared, float radius, bool hard) {
     return weight > 0.0f ? weight : 0.0f;
 }
 
-std::vector<KernelEntry> dilation_kernel(float radius, bool hard) {
-    const float c = std::ceil(radius);
-    const std::int32_t reach = morlo::saturate_i32(hard ? c : c + 1.0f);
-    std::vector<KernelEntry> kernel;
+// The weights of every offset (dx, dy) within `reach`, row by row: 0 where
+// the kernel leaves an offset out, which changes no maximum since the output
+// starts at 0.
+std::vector<float> dilation_weights(std::int32_t reach, float radius, bool hard) {
+    const std::size_t side = std::size_t(2 * reach + 1);
+    std::vector<float> weights(side * side, 0.0f);
     for (std::int32_t dy = -reach; dy <= reach; ++dy)
-        for (std::int32_t dx = -reach; dx <= reach; ++dx) {
-            const float weight = dilation_weight(std::int64_t{dx} * dx + std::int64_t{dy} * dy, radius, hard);
-            if (weight > 0.0f) kernel.push_back({dx, dy, weight});
-        }
-    return kernel;
+        for (std::int32_t dx = -reach; dx <= reach; ++dx)
+            weights[std::size_t(dy + reach) * side + std::size_t(dx + reach)] =
+                dilation_weight(std::int64_t{dx} * dx + std::int64_t{dy} * dy, radius, hard);
+    return weights;
 }
 
-constexpr std::int64_t far_away = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint32_t max_side = 32768;  // squared distances then fit 32 bits
+constexpr std::int32_t far_away = std::numeric_limits<std::int32_t>::max();
 
 // The exact squared distance from every pixel to the nearest pixel that is
 // on, in whole cells (far_away when none is): distances down the columns
 // first, then the lower envelope of parabolas along each row.
-std::vector<std::int64_t> squared_distances(const std::vector<std::uint8_t>& on, std::uint32_t w, std::uint32_t h) {
-    std::vector<std::int64_t> column(std::size_t(w) * h, far_away);
+std::vector<std::int32_t> squared_distances(const std::vector<std::uint8_t>& on, std::uint32_t w, std::uint32_t h) {
+    std::vector<std::int32_t> column(std::size_t(w) * h, far_away);
     for (std::uint32_t x = 0; x < w; ++x) {
-        std::int64_t last = -1;
-        for (std::uint32_t y = 0; y < h; ++y) {
+        std::int32_t last = -1;
+        for (std::int32_t y = 0; y < std::int32_t(h); ++y) {
             if (on[std::size_t(y) * w + x]) last = y;
             if (last >= 0) column[std::size_t(y) * w + x] = (y - last) * (y - last);
         }
         last = -1;
-        for (std::uint32_t y = h; y-- > 0;) {
+        for (std::int32_t y = std::int32_t(h); y-- > 0;) {
             if (on[std::size_t(y) * w + x]) last = y;
             if (last >= 0) {
-                std::int64_t& d = column[std::size_t(y) * w + x];
+                std::int32_t& d = column[std::size_t(y) * w + x];
                 d = std::min(d, (last - y) * (last - y));
             }
         }
     }
-    std::vector<std::int64_t> out(std::size_t(w) * h, far_away);
-    std::vector<std::int64_t> sites;  // the parabolas of the envelope, by position
+    std::vector<std::int32_t> out(std::size_t(w) * h, far_away);
+    std::vector<std::int32_t> sites;  // the parabolas of the envelope, by position
     std::vector<double> starts;       // where each begins to be the lowest
     for (std::uint32_t y = 0; y < h; ++y) {
-        const std::int64_t* f = &column[std::size_t(y) * w];
-        const auto meet = [&](std::int64_t p, std::int64_t q) {
+        const std::int32_t* f = &column[std::size_t(y) * w];
+        const auto meet = [&](std::int32_t p, std::int32_t q) {
             return static_cast<double>((f[q] + q * q) - (f[p] + p * p)) / static_cast<double>(2 * (q - p));
         };
         sites.clear();
         starts.clear();
-        for (std::int64_t q = 0; q < std::int64_t{w}; ++q) {
+        for (std::int32_t q = 0; q < std::int32_t(w); ++q) {
             if (f[q] == far_away) continue;
             while (!sites.empty() && meet(sites.back(), q) <= starts.back()) sites.pop_back(), starts.pop_back();
             starts.push_back(sites.empty() ? -std::numeric_limits<double>::infinity() : meet(sites.back(), q));
@@ -95,9 +91,9 @@ std::vector<std::int64_t> squared_distances(const std::vector<std::uint8_t>& on,
         }
         if (sites.empty()) continue;
         std::size_t k = 0;
-        for (std::int64_t x = 0; x < std::int64_t{w}; ++x) {
+        for (std::int32_t x = 0; x < std::int32_t(w); ++x) {
             while (k + 1 < sites.size() && starts[k + 1] <= static_cast<double>(x)) ++k;
-            const std::int64_t dx = x - sites[k];
+            const std::int32_t dx = x - sites[k];
             out[std::size_t(y) * w + std::size_t(x)] = dx * dx + f[sites[k]];
         }
     }
@@ -129,7 +125,7 @@ std::vector<float> dilate_alpha(std::span<const float> mask, std::uint32_t w, st
                                 bool hard) {
     const std::size_t n = std::size_t(w) * h;
     std::vector<float> out(n, 0.0f);
-    if (n == 0 || mask.size() < n) return out;
+    if (n == 0 || mask.size() < n || w > max_side || h > max_side) return out;
     // The output is the largest weight × value over the kernel, and the
     // weight falls with distance. Full values (1, or above 0.45 in hard
     // mode) are settled at once by the distance to the nearest of them;
@@ -141,18 +137,26 @@ std::vector<float> dilate_alpha(std::span<const float> mask, std::uint32_t w, st
         if (hard ? v > 0.45f : v == 1.0f) full[i] = 1;
         else if (!hard && v > 0.0f) partial.push_back(i);
     }
-    const std::vector<std::int64_t> nearest = squared_distances(full, w, h);
+    const std::vector<std::int32_t> nearest = squared_distances(full, w, h);
     for (std::size_t i = 0; i < n; ++i)
         if (nearest[i] != far_away) out[i] = dilation_weight(nearest[i], radius, hard);
     if (partial.empty()) return out;
-    const std::vector<KernelEntry> kernel = dilation_kernel(radius, hard);
+    // Only soft mode has partial values: its kernel reaches ceil(radius) + 1.
+    const std::int32_t reach = std::max(0, morlo::saturate_i32(std::ceil(radius) + 1.0f));
+    const std::vector<float> weights = dilation_weights(reach, radius, hard);
+    const std::size_t side = std::size_t(2 * reach + 1);
     for (const std::size_t i : partial) {
         const std::int64_t x = std::int64_t(i % w), y = std::int64_t(i / w);
-        for (const KernelEntry& e : kernel) {
-            const std::int64_t tx = x - e.dx, ty = y - e.dy;
-            if (tx < 0 || ty < 0 || tx >= std::int64_t{w} || ty >= std::int64_t{h}) continue;
-            float& o = out[std::size_t(ty) * w + std::size_t(tx)];
-            o = std::max(o, e.weight * mask[i]);
+        const float v = mask[i];
+        // Pixel (tx, ty) sees this one at offset (x − tx, y − ty); the
+        // weights depend on dx² alone, so the row reads forwards.
+        const std::int64_t x0 = std::max<std::int64_t>(0, x - reach), x1 = std::min<std::int64_t>(w - 1, x + reach);
+        const std::int64_t y0 = std::max<std::int64_t>(0, y - reach), y1 = std::min<std::int64_t>(h - 1, y + reach);
+        for (std::int64_t ty = y0; ty <= y1; ++ty) {
+            const float* row = &weights[std::size_t(y - ty + reach) * side];
+            float* o = &out[std::size_t(ty) * w];
+            for (std::int64_t tx = x0; tx <= x1; ++tx)
+                o[tx] = std::max(o[tx], row[std::size_t(tx - x + reach)] * v);
         }
     }
     return out;

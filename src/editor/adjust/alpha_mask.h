@@ -19,6 +19,8 @@ void blur_alpha(std::span<float> mask, std::uint32_t w, std::uint32_t h, float r
 // The mask grown by `radius` cells. Hard: 1 within radius + 0.01 of a value
 // above 0.45, else 0. Soft: the largest value nearby, weighted by
 // clamp(1 + radius − distance, 0, 1), so it fades over one more cell.
+// Masks wider or higher than 32,768 cells, far beyond any canvas of the
+// editor, come back empty.
 std::vector<float> dilate_alpha(std::span<const float> mask, std::uint32_t w, std::uint32_t h, float radius,
                                 bool hard);
 

@@ -17,6 +17,7 @@ void composite_under(std::span<std::uint32_t> frame, std::span<const float> mask
         const float m = mask[i];
         if (!(m > 0.0f)) continue;
         const std::uint32_t px = frame[i];
+        if (draw::alpha(px) == 255) continue;  // the art covers the colour whole
         const float sa = static_cast<float>(morlo::round_u8(std::min(m, 1.0f) * colour_alpha)) / 255.0f;
         const float da = static_cast<float>(draw::alpha(px)) / 255.0f;
         const float out = sa * (1.0f - da) + da;
