@@ -1,8 +1,7 @@
 // The whole 14-role cursor set of a still design, a pixel animation and a
 // motion effect, at size 24 scale 1 and at size 96 scale 2, with the role
 // pictures on one frame worker and on as many as the machine gives. The
-// design's own render is part of each build; a motion effect draws it on all
-// the machine's workers whatever the argument (the pipeline picks its own).
+// design's own render is part of each build, on the same number of workers.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,11 +28,13 @@ void BM_CursorSet(benchmark::State& state) {
     const std::uint32_t workers = state.range(3) ? motion::frame_worker_count() : 1;
     static const char* names[] = {"still", "pixel animation", "motion effect"};
     state.SetLabel(std::string(names[state.range(0)]) + ", " + std::to_string(workers) + " worker(s)");
+    motion::set_thread_frame_workers(workers);
     for (auto _ : state) {
         auto set = set::build_cursor_set(design, scale, workers);
         if (!set) state.SkipWithError(set.error().c_str());
         benchmark::DoNotOptimize(set);
     }
+    motion::set_thread_frame_workers(0);
 }
 BENCHMARK(BM_CursorSet)
     ->ArgsProduct({{0, 1, 2}, {24}, {10}, {0, 1}})

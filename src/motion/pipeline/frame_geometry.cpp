@@ -41,6 +41,23 @@ std::uint32_t worker_count(std::uint32_t reported) {
 
 std::uint32_t frame_worker_count() { return worker_count(std::thread::hardware_concurrency()); }
 
+namespace {
+
+// A plain number: safe to keep per thread on every system.
+std::uint32_t& chosen_workers() {
+    thread_local std::uint32_t chosen = 0;
+    return chosen;
+}
+
+}  // namespace
+
+std::uint32_t thread_frame_workers() {
+    const std::uint32_t chosen = chosen_workers();
+    return chosen == 0 ? frame_worker_count() : std::min<std::uint32_t>(chosen, 16);
+}
+
+void set_thread_frame_workers(std::uint32_t workers) { chosen_workers() = workers; }
+
 std::vector<std::uint32_t> worker_frames(std::uint32_t k, std::uint32_t workers, std::uint32_t frames) {
     std::vector<std::uint32_t> out;
     if (workers == 0) return out;

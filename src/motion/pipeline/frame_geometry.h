@@ -41,6 +41,13 @@ std::uint32_t worker_count(std::uint32_t reported);
 // worker_count() of the processors this machine reports.
 std::uint32_t frame_worker_count();
 
+// How many frame workers a render started on the calling thread uses when
+// its caller names no count: frame_worker_count() until this thread sets
+// another (1 … 16; 0 goes back to the machine's count). Lets a benchmark or
+// a test render whole designs on one worker.
+std::uint32_t thread_frame_workers();
+void set_thread_frame_workers(std::uint32_t workers);
+
 // The frames worker k of `workers` renders, in order: k, k + workers, …
 // below `frames`. Empty for k ≥ frames.
 std::vector<std::uint32_t> worker_frames(std::uint32_t k, std::uint32_t workers, std::uint32_t frames);

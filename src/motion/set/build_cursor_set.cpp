@@ -53,7 +53,7 @@ morlo::Result<CursorSet> build_cursor_set(const config::CursorConfig& design, fl
 }
 
 morlo::Result<CursorSet> build_cursor_set(const config::CursorConfig& design, float scale) {
-    return build_cursor_set(design, scale, motion::frame_worker_count());
+    return build_cursor_set(design, scale, motion::thread_frame_workers());
 }
 
 }  // namespace set

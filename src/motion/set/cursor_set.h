@@ -27,7 +27,7 @@ using CursorSet = std::vector<std::pair<platform::CursorRole, render::Rendered>>
 // depend on how many.
 morlo::Result<CursorSet> build_cursor_set(const config::CursorConfig& design, float scale, std::uint32_t workers);
 
-// The same on as many frame workers as the machine gives.
+// The same on motion::thread_frame_workers() workers.
 morlo::Result<CursorSet> build_cursor_set(const config::CursorConfig& design, float scale);
 
 // The palette's design byte for the design: its Sig id when the design is

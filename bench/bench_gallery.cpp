@@ -1,0 +1,177 @@
+// Every gallery design rendered whole, as the library renders it, on one
+// frame worker and on all of them, printed as one table: the time per frame
+// (the best of a few renders after one to warm up), the speed-up, the
+// budget of the design's kind and whether it is over; then the slowest ten
+// on one worker, how many of each kind exceed their budget, and the designs
+// that got slower with more workers.
+//
+//   bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT]
+//
+// Defaults: size 40, scale 1, best of 3. --filter keeps the items whose name
+// holds TEXT.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/gallery.h"
+#include "motion/pipeline/frame_geometry.h"
+#include "render/render.h"
+
+namespace {
+
+struct Options {
+    float size = 40.0f;
+    float scale = 1.0f;
+    int repeat = 3;
+    std::string filter;
+};
+
+// The budget per frame of a kind of design, in milliseconds; 0 for kinds
+// without one (pixel art, pixel animations and stills are not drawn by the
+// frame workers).
+struct Kind {
+    const char* name;
+    double budget_ms;
+};
+
+Kind kind_of(int index) {
+    if (index < library::first_fx_preset) return {"design", 0.8};
+    if (index < library::first_motion_effect) return {"preset", 0.8};
+    if (index < library::first_pixel_anim) return {"effect", 0.4};
+    if (index < library::first_still_preset) return {"pixel", 0.0};
+    return {"still", 0.0};
+}
+
+struct Row {
+    int index = 0;
+    std::string name;
+    Kind kind{};
+    std::size_t frames = 0;
+    double one_ms = 0.0;  // per frame, one worker
+    double all_ms = 0.0;  // per frame, every worker
+    bool failed = false;
+
+    double speed_up() const { return all_ms > 0.0 ? one_ms / all_ms : 0.0; }
+    bool over_budget() const { return kind.budget_ms > 0.0 && one_ms > kind.budget_ms; }
+};
+
+// The best time per frame over `repeat` renders, after one render that warms
+// the workers and their buffers; 0 frames when the render failed.
+double per_frame_ms(const config::CursorConfig& design, float scale, int repeat, std::size_t& frames) {
+    using Clock = std::chrono::steady_clock;
+    auto warm = render::render_design(design, scale);
+    if (!warm) {
+        frames = 0;
+        return 0.0;
+    }
+    frames = warm->frames.size();
+    double best = 1e300;
+    for (int r = 0; r < repeat; ++r) {
+        const auto start = Clock::now();
+        auto rendered = render::render_design(design, scale);
+        const auto stop = Clock::now();
+        if (!rendered) return 0.0;
+        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    return best / double(frames);
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (i + 1 >= argc) return false;
+        if (a == "--size") options.size = std::strtof(argv[++i], nullptr);
+        else if (a == "--scale") options.scale = std::strtof(argv[++i], nullptr);
+        else if (a == "--repeat") options.repeat = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--filter") options.filter = argv[++i];
+        else return false;
+    }
+    return true;
+}
+
+void print_row(const Row& row) {
+    std::printf("%4d  %-28.28s %-7s %4zu  %8.3f  %8.3f  %6.2f  %6s  %s\n", row.index, row.name.c_str(),
+                row.kind.name, row.frames, row.one_ms, row.all_ms, row.speed_up(),
+                row.kind.budget_ms > 0.0 ? std::to_string(row.kind.budget_ms).substr(0, 3).c_str() : "-",
+                row.failed ? "FAILED" : (row.over_budget() ? "over" : ""));
+}
+
+void print_header() {
+    std::printf("%4s  %-28s %-7s %4s  %8s  %8s  %6s  %6s\n", "#", "design", "kind", "frm", "1 wk ms", "all ms",
+                "speed", "budget");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT]\n");
+        return 2;
+    }
+    const std::uint32_t all_workers = motion::frame_worker_count();
+    std::printf("gallery at size %g, scale %g; time per frame, best of %d; 1 worker and %u workers\n",
+                double(options.size), double(options.scale), options.repeat, all_workers);
+    print_header();
+
+    const auto items = library::builtin_gallery();
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!options.filter.empty() && items[i].name.find(options.filter) == std::string::npos) continue;
+        config::CursorConfig design = items[i].config;
+        design.size = options.size;
+        Row row;
+        row.index = int(i);
+        row.name = items[i].name;
+        row.kind = kind_of(int(i));
+        std::size_t frames_all = 0;
+        motion::set_thread_frame_workers(1);
+        row.one_ms = per_frame_ms(design, options.scale, options.repeat, row.frames);
+        motion::set_thread_frame_workers(all_workers);
+        row.all_ms = per_frame_ms(design, options.scale, options.repeat, frames_all);
+        row.failed = row.frames == 0 || frames_all == 0;
+        print_row(row);
+        std::fflush(stdout);
+        rows.push_back(row);
+    }
+    motion::set_thread_frame_workers(0);
+
+    std::vector<Row> slowest = rows;
+    std::sort(slowest.begin(), slowest.end(), [](const Row& a, const Row& b) { return a.one_ms > b.one_ms; });
+    slowest.resize(std::min<std::size_t>(slowest.size(), 10));
+    std::printf("\nslowest ten on one worker\n");
+    print_header();
+    for (const Row& row : slowest) print_row(row);
+
+    std::printf("\n%-7s %6s %6s %8s %8s %8s\n", "kind", "items", "over", "worst ms", "min spd", "max spd");
+    for (const char* kind : {"design", "preset", "effect", "pixel", "still"}) {
+        int count = 0, over = 0;
+        double worst = 0.0, min_speed = 1e300, max_speed = 0.0;
+        for (const Row& row : rows) {
+            if (std::string_view(row.kind.name) != kind) continue;
+            ++count;
+            over += row.over_budget() || row.failed ? 1 : 0;
+            worst = std::max(worst, row.one_ms);
+            min_speed = std::min(min_speed, row.speed_up());
+            max_speed = std::max(max_speed, row.speed_up());
+        }
+        if (count == 0) continue;
+        std::printf("%-7s %6d %6d %8.3f %8.2f %8.2f\n", kind, count, over, worst, min_speed, max_speed);
+    }
+
+    // More than 5 % slower on every worker than on one: beyond the noise.
+    std::printf("\nslower on %u workers than on one (beyond 5 %%):", all_workers);
+    int slower = 0;
+    for (const Row& row : rows) {
+        if (row.all_ms > row.one_ms * 1.05) {
+            std::printf("%s %s (%.2f)", slower == 0 ? "" : ",", row.name.c_str(), row.speed_up());
+            ++slower;
+        }
+    }
+    std::printf("%s\n", slower == 0 ? " none" : "");
+    return 0;
+}
