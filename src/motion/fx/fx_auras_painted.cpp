@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "motion/color.h"
 #include "motion/draw.h"
@@ -56,27 +58,61 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
     const float oy = canvas.origin.y;
     const std::uint32_t w = canvas.width();
     const std::uint32_t h = canvas.height();
-    const bool field_fits = field.width == w && field.height == h;
+    // A field of another size gives every sample the far distance: no flame.
+    if (field.width != w || field.height != h || w == 0) return;
     auto& data = canvas.pixmap.data();
 
+    // The fading of sample j with height, the same for every pixel.
+    std::vector<float> fade(std::size_t(params.samples));
+    for (int j = 0; j < params.samples; ++j) {
+        fade[std::size_t(j)] = std::pow(1.0f - float(j) / float(params.samples), 0.85f);
+    }
+    // The sample rows depend only on the pixel's row and the weight only on
+    // the sample column, so one row of the canvas has one weight per column:
+    // the largest over the samples. A sample off the canvas is 9 units away
+    // and weighs nothing, and so does a column off the canvas.
+    std::vector<float> weight(w);
+    // How many columns left of c weigh more than 0.01: the wobble moves the
+    // sample column within a known span, and a pixel whose whole span weighs
+    // no more than that cannot burn, so its noise is never needed.
+    std::vector<std::uint32_t> burning_before(std::size_t(w) + 1);
+    std::vector<std::int64_t> sample_rows(std::size_t(params.samples));
+
     for (std::uint32_t row = 0; row < h; ++row) {
+        const float y = (float(row) + 0.5f) / s - oy;
+        for (int j = 0; j < params.samples; ++j) {
+            const float sy = (y + oy + float(j) * params.step) * s;
+            sample_rows[std::size_t(j)] = sy >= 0.0f && sy < float(h) ? std::int64_t(sy) : -1;
+        }
+        for (std::uint32_t c = 0; c < w; ++c) {
+            float o = 0.0f;
+            for (int j = 0; j < params.samples; ++j) {
+                const std::int64_t sr = sample_rows[std::size_t(j)];
+                const float d = sr >= 0 ? field.outside_distance[std::size_t(sr) * w + c] : 9.0f;
+                o = std::max(o, fade[std::size_t(j)] * std::clamp(1.0f - d / params.reach, 0.0f, 1.0f));
+            }
+            weight[c] = o;
+            burning_before[c + 1] = burning_before[c] + (o > 0.01f ? 1 : 0);
+        }
+        if (burning_before[w] == 0) continue;
+
         for (std::uint32_t col = 0; col < w; ++col) {
             const float x = (float(col) + 0.5f) / s - ox;
-            const float y = (float(row) + 0.5f) / s - oy;
+            // The sample column for the wobble's two extremes, n = 0 and 1;
+            // every n between lands between them.
+            const float lowest = (x + ox + (0.0f - 0.5f) * amplitude) * s;
+            const float highest = (x + ox + (1.0f - 0.5f) * amplitude) * s;
+            if (highest < 0.0f || lowest >= float(w)) continue;
+            const std::uint32_t first = lowest < 0.0f ? 0 : std::uint32_t(lowest);
+            const std::uint32_t last = highest >= float(w) ? w - 1 : std::uint32_t(highest);
+            if (burning_before[last + 1] == burning_before[first]) continue;
+
             const float n = loop_noise(motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * t)),
                                        motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * (t - 1.0f))), t);
             // Sample column in pixels; the same column for every sample.
             const float sx = (x + ox + (n - 0.5f) * amplitude) * s;
-            float o = 0.0f;
-            for (int j = 0; j < params.samples; ++j) {
-                const float sy = (y + oy + float(j) * params.step) * s;
-                float d = 9.0f;  // far away: off the canvas
-                if (field_fits && sx >= 0.0f && sy >= 0.0f && sx < float(w) && sy < float(h)) {
-                    d = field.outside_distance[std::size_t(sy) * w + std::size_t(sx)];
-                }
-                const float fade = std::pow(1.0f - float(j) / float(params.samples), 0.85f);
-                o = std::max(o, fade * std::clamp(1.0f - d / params.reach, 0.0f, 1.0f));
-            }
+            if (!(sx >= 0.0f && sx < float(w))) continue;
+            float o = weight[std::size_t(sx)];
             if (o <= 0.01f) continue;
             const float q = loop_noise(motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * t)),
                                        motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * (t - 1.0f))), t);

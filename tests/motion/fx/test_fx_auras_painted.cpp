@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../fixtures.h"
 #include "motion/fx/fx_auras_painted.h"
 #include "motion/fx/fx_parts.h"
+#include "motion/color.h"
+#include "motion/gradient.h"
+#include "motion/noise.h"
 #include "motion/shape_field.h"
 
 namespace {
@@ -72,6 +76,84 @@ TEST(FlameField, SampleColumnLeftOfTheCanvasGivesNoFlame) {
     for (std::uint32_t y = 0; y < c.height(); ++y) unburnt += alpha_at(c, 0, y) == 0;
     EXPECT_GT(unburnt, 0);
     EXPECT_GT(alpha_at(c, 64, 64), 0);
+}
+
+// The flame field pixel by pixel as its rule reads, noise first and every
+// sample weighed, for comparison with the field that skips work it can
+// prove useless.
+void plain_flame_field(motion::Canvas& canvas, const fx::FlameFieldParams& p) {
+    const auto loop = [](float a, float b, float t) {
+        const float u = 1.0f - t;
+        return std::clamp((a * u + b * t - 0.5f) / std::sqrt(t * t + u * u) + 0.5f, 0.0f, 1.0f);
+    };
+    const auto smooth = [](float e) { return e * e * (3.0f - 2.0f * e); };
+    const bool smoke = p.flag != 0;
+    const float amplitude = smoke ? 0.34f : 0.22f;
+    const float s = canvas.scale, ox = canvas.origin.x, oy = canvas.origin.y, t = p.t;
+    const std::uint32_t w = canvas.width(), h = canvas.height();
+    for (std::uint32_t row = 0; row < h; ++row) {
+        for (std::uint32_t col = 0; col < w; ++col) {
+            const float x = (float(col) + 0.5f) / s - ox;
+            const float y = (float(row) + 0.5f) / s - oy;
+            const float n = loop(motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * t)),
+                                 motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * (t - 1.0f))), t);
+            const float sx = (x + ox + (n - 0.5f) * amplitude) * s;
+            float o = 0.0f;
+            for (int j = 0; j < p.samples; ++j) {
+                const float sy = (y + oy + float(j) * p.step) * s;
+                float d = 9.0f;
+                if (sx >= 0.0f && sy >= 0.0f && sx < float(w) && sy < float(h)) {
+                    d = p.field->outside_distance[std::size_t(sy) * w + std::size_t(sx)];
+                }
+                const float fade = std::pow(1.0f - float(j) / float(p.samples), 0.85f);
+                o = std::max(o, fade * std::clamp(1.0f - d / p.reach, 0.0f, 1.0f));
+            }
+            if (o <= 0.01f) continue;
+            const float q = loop(motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * t)),
+                                 motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * (t - 1.0f))), t);
+            const float u = std::clamp(o * (1.35f * q + 0.3f), 0.0f, 1.0f);
+            const std::uint32_t c = motion::sample_gradient(smoke ? p.smoke_stops : p.flame_stops, u);
+            const float strength = smoke ? 0.92f * smooth(std::clamp((u - 0.1f) / 0.35f, 0.0f, 1.0f))
+                                         : smooth(std::clamp((u - 0.14f) / 0.27999997f, 0.0f, 1.0f));
+            const float a = std::clamp(std::round(std::clamp(strength, 0.0f, 1.0f) * float(motion::alpha(c))), 0.0f, 255.0f);
+            if (a == 0.0f) continue;
+            motion::blend_pixel(&canvas.pixmap.data()[(std::size_t(row) * w + col) * 4], motion::red(c),
+                                motion::green(c), motion::blue(c), std::uint8_t(a));
+        }
+    }
+}
+
+TEST(FlameField, SkippedWorkChangesNoPixel) {
+    // Forms in the middle, against the left and right borders and poking out
+    // of the top, at both kinds' constants and several phases; the canvas
+    // starts half covered so that blending shows too.
+    const raster::Path forms[] = {motion_test::circle(0.0f, 0.2f, 0.3f), motion_test::rect(-1.0f, -0.2f, 0.1f, 0.5f),
+                                  motion_test::rect(0.85f, 0.3f, 0.3f, 0.3f), motion_test::rect(-0.2f, -1.2f, 0.4f, 0.5f)};
+    for (const raster::Path& form : forms) {
+        for (int flag : {0, 1}) {
+            for (float t : {0.0f, 0.37f, 0.9f}) {
+                motion::Canvas quick = frame();
+                motion::Canvas plain = frame();
+                for (auto* c : {&quick, &plain}) {
+                    auto& data = c->pixmap.data();
+                    for (std::size_t i = 0; i < data.size(); i += 8) data[i + 1] = data[i + 3] = 100;
+                }
+                const auto field = motion::shape_field(quick, form);
+                fx::FlameFieldParams params;
+                params.t = t;
+                params.flag = std::uint8_t(flag);
+                params.field = &field;
+                params.step = flag ? 0.055f : 0.05f;
+                params.reach = flag ? 0.09f : 0.075f;
+                params.flame_stops = {{0.0f, kPalette[0]}, {0.3f, kPalette[1]}, {0.55f, kPalette[2]},
+                                      {0.8f, kPalette[3]}, {1.0f, kPalette[4]}};
+                params.smoke_stops = {{0.0f, kPalette[0]}, {0.4f, kPalette[1]}, {1.0f, kPalette[2]}};
+                fx::flame_field(quick, params);
+                plain_flame_field(plain, params);
+                EXPECT_EQ(quick.pixmap.data(), plain.pixmap.data()) << "flag " << flag << " t " << t;
+            }
+        }
+    }
 }
 
 TEST(OrbitAura, BodiesOnTheNearHalfDrawInFrontTheOthersBehind) {
