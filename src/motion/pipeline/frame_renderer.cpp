@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "motion/hue.h"
+#include "motion/pipeline/frame_workers.h"
 
 namespace motion {
 
@@ -60,23 +59,9 @@ morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const confi
     const float anim_hue = design.anim_hue;
 
     std::vector<WorkerResult> results(workers);
-    std::vector<std::thread> threads;
-    std::vector<std::uint32_t> refused;
-    threads.reserve(workers);
-    for (std::uint32_t k = 0; k < workers; ++k) {
-        const auto run = [&, k] { results[k] = frames_worker(k, workers, spec, geometry, anim_hue, draw); };
-        try {
-            threads.emplace_back(run);
-        } catch (const std::system_error&) {
-            // The system would not start another thread: this share is drawn
-            // here instead, with the same pixels.
-            refused.push_back(k);
-        }
-    }
-    for (std::uint32_t k : refused) {
+    run_frame_shares(workers, [&](std::uint32_t k) {
         results[k] = frames_worker(k, workers, spec, geometry, anim_hue, draw);
-    }
-    for (std::thread& thread : threads) thread.join();
+    });
 
     NumberedFrames numbered;
     numbered.reserve(spec.frames);
@@ -97,7 +82,7 @@ morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const confi
 
 morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const config::CursorConfig& design,
                                               float display_scale, const DrawFrame& draw) {
-    return render_frames(spec, design, display_scale, draw, frame_worker_count());
+    return render_frames(spec, design, display_scale, draw, thread_frame_workers());
 }
 
 }  // namespace motion

@@ -1,8 +1,8 @@
 #pragma once
 // The parallel frame renderer every vector-drawn animated design goes
-// through: each frame is drawn at its phase on a fresh canvas by one of a set
-// of scoped worker threads, turned into a straight-alpha Frame, hue-rotated
-// when asked, and handed back in index order with one frame time.
+// through: each frame is drawn at its phase on a fresh canvas by one of the
+// frame workers, turned into a straight-alpha Frame, hue-rotated when asked,
+// and handed back in index order with one frame time.
 
 #include <cstdint>
 #include <functional>
@@ -30,15 +30,16 @@ morlo::Result<render::Frame> render_frame(const FrameSpec& spec, const FrameGeom
                                           std::uint32_t i, const DrawFrame& draw);
 
 // All N frames of the FrameSpec for the design's size, speed and hue at the
-// display scale, on `workers` threads (1 … 16): worker k draws frames k,
-// k + workers, … in that order, and all workers have ended when this
-// returns. The pixels do not depend on the number of workers. Fails with
-// "frame render" when a frame could not be drawn.
+// display scale, in `workers` shares (1 … 16) on the frame workers: share k
+// draws frames k, k + workers, … in that order on one thread, and every
+// share has finished when this returns. The pixels do not depend on the
+// number of shares. Fails with "frame render" when a frame could not be
+// drawn.
 morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const config::CursorConfig& design,
                                               float display_scale, const DrawFrame& draw,
                                               std::uint32_t workers);
 
-// The same on frame_worker_count() workers.
+// The same on thread_frame_workers() workers.
 morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const config::CursorConfig& design,
                                               float display_scale, const DrawFrame& draw);
 

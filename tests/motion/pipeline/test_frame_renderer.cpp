@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/cursor_config.h"
+#include "motion/pipeline/frame_geometry.h"
 #include "motion/pipeline/frame_renderer.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(FrameRenderer, FramesComeBackInIndexOrderWhateverTheWorkers) {
     }
 }
 
-TEST(FrameRenderer, EachWorkerDrawsItsRoundRobinShareInOrder) {
+TEST(FrameRenderer, EachShareIsDrawnInOrderOnOneWorker) {
     const config::CursorConfig design;
     std::mutex lock;
     std::map<std::thread::id, std::vector<std::uint32_t>> drawn_by;
@@ -56,15 +57,26 @@ TEST(FrameRenderer, EachWorkerDrawsItsRoundRobinShareInOrder) {
         drawn_by[std::this_thread::get_id()].push_back(std::uint32_t(t * 24.0f + 0.5f));
     };
     ASSERT_TRUE(motion::render_frames(square_spec(24), design, 1.0f, record, 16).ok());
-    ASSERT_EQ(drawn_by.size(), 16u) << "one thread per worker, none of them the caller";
-    EXPECT_EQ(drawn_by.count(std::this_thread::get_id()), 0u);
-    std::map<std::uint32_t, std::vector<std::uint32_t>> shares;
-    for (const auto& [id, frames] : drawn_by) shares[frames.front()] = frames;
-    for (std::uint32_t k = 0; k < 16; ++k) {
-        const std::vector<std::uint32_t> want =
-            k < 8 ? std::vector<std::uint32_t>{k, k + 16} : std::vector<std::uint32_t>{k};
-        EXPECT_EQ(shares[k], want) << "worker " << k;
+    EXPECT_EQ(drawn_by.count(std::this_thread::get_id()), 0u) << "the caller only waits";
+    EXPECT_LE(drawn_by.size(), std::size_t(motion::frame_worker_count()));
+    // Share k is frames k and k + 16 (k < 8) or k alone: on one thread, in
+    // that order, with nothing of another share in between.
+    std::map<std::uint32_t, int> frames_seen;
+    for (const auto& [id, frames] : drawn_by) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            ++frames_seen[frames[i]];
+            if (frames[i] < 8) {
+                ASSERT_LT(i + 1, frames.size()) << "frame " << frames[i] << " alone";
+                EXPECT_EQ(frames[i + 1], frames[i] + 16);
+            }
+            if (frames[i] >= 16) {
+                ASSERT_GT(i, 0u);
+                EXPECT_EQ(frames[i - 1], frames[i] - 16);
+            }
+        }
     }
+    EXPECT_EQ(frames_seen.size(), 24u);
+    for (const auto& [frame, times] : frames_seen) EXPECT_EQ(times, 1) << "frame " << frame;
 }
 
 TEST(FrameRenderer, PixelsAreUnpremultipliedAndTheHotspotPlaced) {

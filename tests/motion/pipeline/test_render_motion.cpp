@@ -44,18 +44,29 @@ TEST(RenderMotion, HellfireAtSize24) {
 }
 
 TEST(RenderMotion, OneWorkerAndSixteenGiveTheSameBytes) {
-    for (MotionKind kind : {MotionKind::Hellfire, MotionKind::ShadowFlame}) {
-        const Motion m = Motion::effect(kind);
+    Fx flaming;
+    flaming.aura = FxAura::Flame;
+    Fx smoking;
+    smoking.aura = FxAura::Smoke;
+    smoking.form = FxForm::Orb;
+    // Effects, the two heaviest hand-drawn designs and composed effects with
+    // the painted auras: every kind of render the workers share.
+    const Motion motions[] = {Motion::effect(MotionKind::Hellfire), Motion::effect(MotionKind::ShadowFlame),
+                              Motion::of_sig(24), Motion::of_sig(25), Motion::of_fx(flaming),
+                              Motion::of_fx(smoking)};
+    for (const Motion& m : motions) {
         config::CursorConfig design = design_of(m);
         design.size = 40.0f;
         design.anim_hue = 33.0f;
-        const motion::DrawFrame draw = [m](motion::Canvas& c, float t) { motion::draw_motion_frame(m, c, t); };
-        auto one = motion::render_frames(motion::motion_frame_spec(m), design, 1.5f, draw, 1);
-        auto many = motion::render_frames(motion::motion_frame_spec(m), design, 1.5f, draw, 16);
+        motion::set_thread_frame_workers(1);
+        auto one = motion::render_motion(m, design, 1.5f);
+        motion::set_thread_frame_workers(16);
+        auto many = motion::render_motion(m, design, 1.5f);
+        motion::set_thread_frame_workers(0);
         ASSERT_TRUE(one.ok() && many.ok());
         ASSERT_EQ(one->frames.size(), many->frames.size());
         for (std::size_t i = 0; i < one->frames.size(); ++i) {
-            EXPECT_EQ(one->frames[i].rgba, many->frames[i].rgba) << "frame " << i;
+            EXPECT_EQ(one->frames[i].rgba, many->frames[i].rgba) << motion::variant_name(m.kind) << " frame " << i;
         }
     }
 }
