@@ -1,19 +1,23 @@
 #pragma once
-// Inside the raster module only: the coverage of a stroke kept to be laid
-// again.
+// Inside the raster module only: the coverage of a fill or a stroke kept to
+// be laid again.
 //
 //   CoverageRows   the rows of coverage one drawing handed its renderer
 //   CoverageUse    what a drawing does with kept rows: lay them instead of
 //                  rasterising, or keep the rows it makes
-//   StrokeMemo     the rows of a few strokes drawn more than once, per thread
+//   CoverageKey    what decides a fill's or a stroke's coverage
+//   CoverageMemo   the rows of a few fills and strokes drawn more than once,
+//                  per thread
 //
 // Animations draw the same outline on every frame (a glow around the arrow
-// is twelve strokes of it, each frame). A stroke's coverage depends only on
-// its path, its style, its transform and the size of the area drawn on, so
-// the rows made once can be laid again with any paint, mask or opacity: the
-// pixels come out exactly as if the stroke were rasterised anew. Only a
-// stroke asked for a second time is kept, so strokes that never repeat cost
-// one hash each; a few of the most recently used are kept.
+// is twelve strokes of it, each frame; a brush shape is filled, shadowed and
+// clipped to several times a frame, the same on every frame). Coverage
+// depends only on the path, the stroke style or fill rule, the transform and
+// the size of the area drawn on, so the rows made once can be laid again
+// with any paint, mask or opacity, or into a mask: the pixels come out
+// exactly as if the shape were rasterised anew. Only a shape asked for a
+// second time is kept, so shapes that never repeat cost one hash each; a few
+// of the most recently used are kept.
 
 #include <algorithm>
 #include <cstdint>
@@ -123,21 +127,39 @@ private:
     CoverageRows& rows_;
 };
 
-// What decides a stroke's coverage, seen without copying: its path, style,
-// transform, and the size of the area drawn on. Compared bit for bit.
-class StrokeKey {
+// What decides a fill's or a stroke's coverage, seen without copying: its
+// path, fill rule or stroke style, transform, and the size of the area drawn
+// on. Compared bit for bit.
+class CoverageKey {
 public:
-    StrokeKey(const Path& path, const Stroke& stroke, const Transform& transform, int width, int height,
-              bool anti_alias)
+    CoverageKey(const Path& path, const Stroke& stroke, const Transform& transform, int width, int height,
+                bool anti_alias)
+        : CoverageKey(path, stroke.width, stroke.miter_limit, transform,
+                      {kStroke, std::uint32_t(stroke.cap), std::uint32_t(stroke.join), std::uint32_t(width),
+                       std::uint32_t(height), anti_alias ? 1u : 0u}) {}
+
+    CoverageKey(const Path& path, FillRule rule, const Transform& transform, int width, int height,
+                bool anti_alias)
+        : CoverageKey(path, 0.0f, 0.0f, transform,
+                      {kFill, std::uint32_t(rule), 0u, std::uint32_t(width), std::uint32_t(height),
+                       anti_alias ? 1u : 0u}) {}
+
+    std::uint64_t hash() const { return hash_; }
+
+private:
+    friend class CoverageMemo;
+    static constexpr int kStyle = 8;
+    static constexpr int kSettings = 6;
+    static constexpr std::uint32_t kFill = 0;
+    static constexpr std::uint32_t kStroke = 1;
+
+    CoverageKey(const Path& path, float width, float miter_limit, const Transform& transform,
+                const std::uint32_t (&settings)[kSettings])
         : path_(path) {
-        const float style[kStyle] = {stroke.width, stroke.miter_limit, transform.a, transform.b,
-                                     transform.c,  transform.d,        transform.e, transform.f};
+        const float style[kStyle] = {width,       miter_limit, transform.a, transform.b,
+                                     transform.c, transform.d, transform.e, transform.f};
         std::memcpy(style_, style, sizeof style_);
-        settings_[0] = std::uint32_t(stroke.cap);
-        settings_[1] = std::uint32_t(stroke.join);
-        settings_[2] = std::uint32_t(width);
-        settings_[3] = std::uint32_t(height);
-        settings_[4] = anti_alias ? 1 : 0;
+        std::memcpy(settings_, settings, sizeof settings_);
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
         const auto mix = [&h](std::uint32_t word) { h = (h ^ word) * 0x100000001B3ull; };
         for (PathVerb v : path.verbs()) mix(std::uint32_t(v));
@@ -149,13 +171,6 @@ public:
         for (std::uint32_t w : settings_) mix(w);
         hash_ = h;
     }
-
-    std::uint64_t hash() const { return hash_; }
-
-private:
-    friend class StrokeMemo;
-    static constexpr int kStyle = 8;
-    static constexpr int kSettings = 5;
 
     static std::uint32_t bits(float v) {
         std::uint32_t b;
@@ -169,10 +184,10 @@ private:
     std::uint64_t hash_ = 0;
 };
 
-class StrokeMemo {
+class CoverageMemo {
 public:
-    // The kept rows of this stroke, or nothing.
-    const CoverageRows* find(const StrokeKey& key) {
+    // The kept rows of this shape, or nothing.
+    const CoverageRows* find(const CoverageKey& key) {
         for (Entry& e : entries_) {
             if (e.matches(key)) {
                 e.used = ++clock_;
@@ -182,9 +197,9 @@ public:
         return nullptr;
     }
 
-    // Rows to record the stroke into when it has been asked for before;
+    // Rows to record the shape into when it has been asked for before;
     // nothing the first time (its hash is noted).
-    CoverageRows* record_if_repeated(const StrokeKey& key) {
+    CoverageRows* record_if_repeated(const CoverageKey& key) {
         // The hashes seen, one slot per low bits of the hash: a later hash
         // in the same slot makes the earlier one forgotten.
         std::uint64_t& slot = seen_[key.hash() % kSeen];
@@ -198,7 +213,7 @@ public:
 
     // Keeps the recorded rows when the drawing ran to its end and they are
     // not too large, in place of the least recently used.
-    void keep(const StrokeKey& key) {
+    void keep(const CoverageKey& key) {
         if (!pending_.complete() || pending_.bytes() > kMaxBytes) return;
         Entry* slot = nullptr;
         if (entries_.size() < kEntries) {
@@ -219,22 +234,23 @@ public:
     }
 
 private:
-    // A glow is twelve strokes, an outline one: room for two or three
-    // designs' repeated strokes, each kept while it is at most 64 KiB.
-    static constexpr std::size_t kEntries = 32;
+    // A glow is twelve strokes, an outline one, a shape filled and shadowed
+    // one or two: room for two or three designs' repeated shapes, each kept
+    // while it is at most 64 KiB.
+    static constexpr std::size_t kEntries = 64;
     static constexpr std::size_t kSeen = 1024;
     static constexpr std::size_t kMaxBytes = 1 << 16;
 
     struct Entry {
         std::vector<PathVerb> verbs;
         std::vector<Point> points;
-        std::uint32_t style[StrokeKey::kStyle] = {};
-        std::uint32_t settings[StrokeKey::kSettings] = {};
+        std::uint32_t style[CoverageKey::kStyle] = {};
+        std::uint32_t settings[CoverageKey::kSettings] = {};
         std::uint64_t hash = 0;
         CoverageRows rows;
         std::uint64_t used = 0;
 
-        bool matches(const StrokeKey& key) const {
+        bool matches(const CoverageKey& key) const {
             const auto& v = key.path_.verbs();
             const auto& p = key.path_.points();
             return hash == key.hash_ && verbs.size() == v.size() && points.size() == p.size() &&

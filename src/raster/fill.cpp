@@ -9,9 +9,12 @@ void fill_path(Pixmap& pixmap, const Path& path, const Paint& paint, FillRule ru
     if (path.empty() || pixmap.width() == 0 || !transform.is_finite()) return;
     try {
         detail::Scratch& s = detail::scratch();
-        s.flat.clear();
-        if (!detail::flatten_for_fill(path, transform, detail::kPixelTolerance, s.flat)) return;
-        detail::paint_geometry(pixmap, paint, transform, rule, mask, [&](auto& sink) { sink.add_path(s.flat); });
+        int width = 0, height = 0;
+        detail::clip_size(pixmap, mask, width, height);
+        detail::draw_fill_coverage(s, path, rule, transform, width, height, paint.anti_alias,
+                                   [&](auto&& add, detail::CoverageUse use) {
+                                       detail::paint_geometry(pixmap, paint, transform, rule, mask, add, use);
+                                   });
     } catch (...) {
         // Only running out of memory lands here; the fill draws nothing more.
     }

@@ -75,11 +75,12 @@ void draw_into(Mask& mask, const Path& path, FillRule rule, bool anti_alias, con
     if (mask.width() == 0) return;
     try {
         detail::Scratch& s = detail::scratch();
-        s.flat.clear();
-        if (!path.empty() && transform.is_finite() &&
-            detail::flatten_for_fill(path, transform, detail::kPixelTolerance, s.flat)) {
-            detail::rasterise(s, int(mask.width()), int(mask.height()), rule, anti_alias,
-                              [&](auto& sink) { sink.add_path(s.flat); }, renderer);
+        if (!path.empty() && transform.is_finite()) {
+            const int width = int(mask.width()), height = int(mask.height());
+            detail::draw_fill_coverage(s, path, rule, transform, width, height, anti_alias,
+                                       [&](auto&& add, detail::CoverageUse use) {
+                                           detail::rasterise(s, width, height, rule, anti_alias, add, renderer, use);
+                                       });
         }
     } catch (...) {
         // Out of memory: the rows not reached are still cleared below.

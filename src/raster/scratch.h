@@ -54,7 +54,7 @@ struct Scratch {
     std::vector<PremultipliedColor> colors;
     VertexRecord record;
     CellGrid grid;
-    StrokeMemo strokes;
+    CoverageMemo coverage;
     StrokeInput stroke_input;
     // The joins and caps of undashed strokes, and the outline they make.
     StrokeOutline::Stroker stroker;
@@ -108,6 +108,28 @@ void rasterise(Scratch& s, int width, int height, FillRule rule, bool anti_alias
     } else {
         rasterise_geometry(s, width, height, rule, anti_alias, add, renderer);
     }
+}
+
+// A filled path's coverage handed to `draw(add, use)`, which rasterises
+// what `add` feeds in with `use`: the kept rows when the same fill (path,
+// rule, transform, area, smoothing) was kept before, otherwise the path
+// flattened, with its rows kept when it is asked for the second time. Draws
+// nothing when a mapped point is not finite.
+template <class Draw>
+void draw_fill_coverage(Scratch& s, const Path& path, FillRule rule, const Transform& transform, int width,
+                        int height, bool anti_alias, Draw&& draw) {
+    const CoverageKey key(path, rule, transform, width, height, anti_alias);
+    CoverageUse use;
+    if (const CoverageRows* rows = s.coverage.find(key)) {
+        use.replay = rows;
+        draw([](auto&) {}, use);
+        return;
+    }
+    use.record = s.coverage.record_if_repeated(key);
+    s.flat.clear();
+    if (!flatten_for_fill(path, transform, kPixelTolerance, s.flat)) return;
+    draw([&s](auto& sink) { sink.add_path(s.flat); }, use);
+    if (use.record) s.coverage.keep(key);
 }
 
 }  // namespace raster::detail

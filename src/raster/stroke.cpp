@@ -246,22 +246,22 @@ void stroke_path(Pixmap& pixmap, const Path& path, const Paint& paint, const Str
         // An undashed stroke drawn before is laid from its kept coverage; one
         // asked for the second time is kept (see coverage_memo.h).
         detail::CoverageUse use;
-        std::optional<detail::StrokeKey> key;
+        std::optional<detail::CoverageKey> key;
         if (!stroke.dash) {
             key.emplace(path, stroke, transform, clip_width, clip_height, paint.anti_alias);
-            if (const detail::CoverageRows* rows = s.strokes.find(*key)) {
+            if (const detail::CoverageRows* rows = s.coverage.find(*key)) {
                 use.replay = rows;
                 detail::paint_geometry(pixmap, paint, transform, FillRule::NonZero, mask, [](auto&) {}, use);
                 return;
             }
-            use.record = s.strokes.record_if_repeated(*key);
+            use.record = s.coverage.record_if_repeated(*key);
         }
         StrokeGeometry geometry;
         if (!geometry.prepare(path, stroke, transform.max_scale(), s)) return;
         agg::trans_affine map(transform.a, transform.c, transform.b, transform.d, transform.e, transform.f);
         detail::paint_geometry(pixmap, paint, transform, FillRule::NonZero, mask,
                                [&](auto& sink) { geometry.feed(sink, map, true); }, use);
-        if (use.record) s.strokes.keep(*key);
+        if (use.record) s.coverage.keep(*key);
     } catch (...) {
         // Only running out of memory lands here; the stroke draws nothing more.
     }

@@ -153,3 +153,82 @@ TEST(Fill, ThreadsDrawingAtOnceGetTheSamePixels) {
     for (auto& t : threads) t.join();
     for (const auto& r : results) EXPECT_EQ(r, expected);
 }
+
+// A fill drawn again is laid from the coverage kept the first times, into a
+// pixmap or a mask; it must come out as a fill drawn afresh whatever paint,
+// mask or blend it is laid with, and a fill that differs in anything that
+// shapes it (path, rule, transform, smoothing, the size drawn on) must never
+// take another's coverage. The fresh drawings are made on a new thread,
+// which has kept nothing.
+TEST(Fill, RepeatedFillsDrawAsIfFresh) {
+    Path path;
+    path.move_to(6.2f, 30.5f);
+    path.line_to(20.1f, 4.7f);
+    path.cubic_to(30, 10, 40, 20, 33.3f, 38.9f);
+    path.close();
+    (void)path.push_circle(24.0f, 24.0f, 9.5f);
+    Path moved = path;
+    moved.line_to(33.3f, 38.8f);
+    const Transform turned{0.8f, -0.6f, 0.6f, 0.8f, 10.0f, -2.0f};
+    const Paint red = Paint::from_color(kRed);
+    Paint faint = Paint::from_color(Color{0.1f, 0.7f, 0.3f, 0.5f});
+    faint.blend_mode = BlendMode::DestinationOut;
+    Paint sharp = red;
+    sharp.anti_alias = false;
+    auto gradient = Shader::linear_gradient({0, 0}, {48, 48}, {{0, kRed}, {1, kBlue}}, SpreadMode::Pad);
+    ASSERT_TRUE(gradient.ok());
+    const Paint shaded = Paint::from_shader(*gradient);
+    Mask m = mask(48, 48);
+    m.fill_path(rect(0, 0, 30, 48), FillRule::NonZero, true, Transform{});
+
+    enum class Into { Pixmap, MaskUnion, MaskIntersection };
+    struct Draw {
+        const Path* path;
+        FillRule rule;
+        Transform transform;
+        std::uint32_t size;
+        const Paint* paint;
+        bool masked;
+        Into into;
+    };
+    const Draw draws[] = {
+        {&path, FillRule::NonZero, Transform{}, 48, &red, false, Into::Pixmap},
+        {&path, FillRule::NonZero, Transform{}, 48, &faint, true, Into::Pixmap},
+        {&path, FillRule::NonZero, Transform{}, 48, &shaded, false, Into::Pixmap},
+        {&path, FillRule::NonZero, Transform{}, 48, &red, false, Into::MaskUnion},
+        {&path, FillRule::NonZero, Transform{}, 48, &red, false, Into::MaskIntersection},
+        {&path, FillRule::EvenOdd, Transform{}, 48, &red, false, Into::Pixmap},
+        {&path, FillRule::NonZero, Transform{}, 48, &sharp, false, Into::Pixmap},
+        {&moved, FillRule::NonZero, Transform{}, 48, &red, false, Into::Pixmap},
+        {&path, FillRule::NonZero, turned, 48, &red, false, Into::Pixmap},
+        {&path, FillRule::NonZero, Transform{}, 40, &red, false, Into::Pixmap},
+        {&path, FillRule::NonZero, Transform{}, 40, &red, false, Into::MaskUnion},
+    };
+    const auto draw = [&](const Draw& d) {
+        // Something below, so that blending and the mask's union show.
+        const Path below = rect(3, 5, 30, 20);
+        if (d.into != Into::Pixmap) {
+            Mask target = mask(d.size, d.size);
+            target.fill_path(below, FillRule::NonZero, true, Transform::from_scale(1.0f, 1.3f));
+            if (d.into == Into::MaskUnion) target.fill_path(*d.path, d.rule, d.paint->anti_alias, d.transform);
+            else target.intersect_path(*d.path, d.rule, d.paint->anti_alias, d.transform);
+            return target.data();
+        }
+        Pixmap p = pixmap(d.size, d.size);
+        fill_path(p, below, Paint::from_color(Color{0.3f, 0.3f, 0.9f, 1.0f}), FillRule::NonZero,
+                  Transform::from_scale(1.0f, 1.3f));
+        fill_path(p, *d.path, *d.paint, d.rule, d.transform, d.masked ? &m : nullptr);
+        return p.data();
+    };
+    std::vector<std::vector<std::uint8_t>> fresh;
+    for (const Draw& d : draws) {
+        std::thread([&] { fresh.push_back(draw(d)); }).join();
+    }
+    // Every fill several times over, in turns, so that each is seen, kept
+    // and then laid from what was kept.
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t i = 0; i < std::size(draws); ++i) {
+            ASSERT_EQ(draw(draws[i]), fresh[i]) << "draw " << i << ", round " << round;
+        }
+    }
+}
