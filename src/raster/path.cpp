@@ -127,6 +127,11 @@ morlo::Result<Path> Path::circle(float cx, float cy, float radius) {
     return path;
 }
 
+void Path::reserve(std::size_t verbs, std::size_t points) {
+    verbs_.reserve(verbs);
+    points_.reserve(points);
+}
+
 void Path::clear() {
     verbs_.clear();
     points_.clear();

@@ -2,6 +2,7 @@
 // Vector paths: contours of straight lines and quadratic and cubic Bézier
 // curves in single precision, with builders for circles, ovals and rectangles.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
 
     bool empty() const { return verbs_.empty(); }
     void clear();
+    // Room for this many verbs and points, so that building a path of a
+    // known length allocates once.
+    void reserve(std::size_t verbs, std::size_t points);
 
     // The box around every point, curve control points included ({0, 0, 0, 0}
     // for an empty path; not meaningful when a point is not a number).

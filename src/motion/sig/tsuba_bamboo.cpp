@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "motion/color.h"
 #include "motion/sig/design_helpers.h"
@@ -31,9 +32,28 @@ constexpr raster::Point twig_stem{0.16f, 0.52f};
 constexpr float wave_spacing = 0.11f;
 constexpr float wave_radius = 0.055f;
 
+// arc_path24 from π to 2π about (0, 0) with radius 1: its points are the
+// cosines and sines of the 25 angles, as arc_path24 works them out. Every
+// wave arc of every frame is this arc scaled and moved, so they share them.
+const std::vector<raster::Point>& unit_wave_arc() {
+    static const raster::Path arc = arc_path24(0.0f, 0.0f, 1.0f, motion::kPi, 2.0f * motion::kPi);
+    return arc.points();
+}
+
+// arc_path24(h, d, r, π, 2π), the same points.
+raster::Path wave_arc(float h, float d, float r) {
+    const std::vector<raster::Point>& unit = unit_wave_arc();
+    raster::Path path;
+    path.reserve(unit.size(), unit.size());
+    path.move_to(h + r * unit[0].x, d + r * unit[0].y);
+    for (std::size_t i = 1; i < unit.size(); ++i) path.line_to(h + r * unit[i].x, d + r * unit[i].y);
+    return path;
+}
+
 // The upper half of the circle about (h, d), closed along its diameter.
 raster::Path half_disc(float h, float d) {
     raster::Path path;
+    path.reserve(15, 14);
     path.move_to(h - wave_radius, d);
     for (int j = 0; j <= 12; ++j) {
         const float a = float(180 + 15 * j) * degree;
@@ -100,8 +120,7 @@ void draw_tsuba(motion::Canvas& canvas, float t) {
                 const float h = wave_spacing * float(g) + f;
                 pen.fill_shader_masked(*inside, half_disc(h, d), cell_fill);
                 for (const float m : {0.48f, 0.32f, 0.16f}) {
-                    const raster::Path arc = arc_path24(h, d, wave_spacing * m, motion::kPi, 2.0f * motion::kPi);
-                    pen.stroke_masked(*inside, arc, hex(0xE2AE3E), 0.011f);
+                    pen.stroke_masked(*inside, wave_arc(h, d, wave_spacing * m), hex(0xE2AE3E), 0.011f);
                 }
             }
         }
