@@ -167,8 +167,11 @@ void draw_inkstroke(motion::Canvas& canvas, float t) {
                                                              {1.0f, motion::rgba(0xE2, 0xCE, 0xA6)}}};
     pen.fill_shader(brush, linear({0.0f, 0.0f}, {0.6f, 1.0f}, paper));
 
-    pen.stroke_clipped(brush, motion::polygon_path(outer_hairline), motion::rgba(0xC4, 0xAC, 0x84, 170), 0.006f);
-    pen.stroke_clipped(brush, motion::polygon_path(inner_hairline), motion::rgba(0xCE, 0xB8, 0x92, 140), 0.006f);
+    // Both hairlines are clipped to the brush: one mask serves them.
+    if (const auto inside = pen.mask(brush)) {
+        pen.stroke_masked(*inside, motion::polygon_path(outer_hairline), motion::rgba(0xC4, 0xAC, 0x84, 170), 0.006f);
+        pen.stroke_masked(*inside, motion::polygon_path(inner_hairline), motion::rgba(0xCE, 0xB8, 0x92, 140), 0.006f);
+    }
 
     // Dash plus gap is the perimeter, so one dash runs round once per loop.
     pen.stroke_dashed(outline, motion::rgba(0xFF, 0xFF, 0xFF, 170), 0.014f, 0.14f, 2.95241523f,
