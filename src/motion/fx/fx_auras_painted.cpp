@@ -78,6 +78,32 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
     std::vector<std::uint32_t> burning_before(std::size_t(w) + 1);
     std::vector<std::int64_t> sample_rows(std::size_t(params.samples));
 
+    // A pixel of the row being painted: its column, its design x, and its
+    // flame weight once known.
+    struct Pixel {
+        std::uint32_t col;
+        float x;
+        float weight;
+    };
+    std::vector<Pixel> candidates;
+    std::vector<Pixel> burning;
+    std::vector<float> at_x, at_now, at_ago, noise_now, noise_ago;
+    // noise_now[k] and noise_ago[k]: the noise at (scale · x + shift, y_now)
+    // and (scale · x + shift, y_ago) for pixels[k], worked side by side.
+    const auto noise_both_ways = [&](const std::vector<Pixel>& pixels, float scale, float shift, float y_now,
+                                     float y_ago) {
+        const std::size_t n = pixels.size();
+        at_x.resize(n);
+        at_now.assign(n, y_now);
+        at_ago.assign(n, y_ago);
+        noise_now.resize(n);
+        noise_ago.resize(n);
+        // No shift is no addition: x + 0 would turn −0 into +0.
+        for (std::size_t k = 0; k < n; ++k) at_x[k] = shift == 0.0f ? scale * pixels[k].x : scale * pixels[k].x + shift;
+        motion::fbm_noise_many(at_x, at_now, noise_now);
+        motion::fbm_noise_many(at_x, at_ago, noise_ago);
+    };
+
     for (std::uint32_t row = 0; row < h; ++row) {
         const float y = (float(row) + 0.5f) / s - oy;
         for (int j = 0; j < params.samples; ++j) {
@@ -96,6 +122,9 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
         }
         if (burning_before[w] == 0) continue;
 
+        // The pixels whose span can burn; then, side by side, the wobble of
+        // each: its noise now and one loop earlier.
+        candidates.clear();
         for (std::uint32_t col = 0; col < w; ++col) {
             const float x = (float(col) + 0.5f) / s - ox;
             // The sample column for the wobble's two extremes, n = 0 and 1;
@@ -105,18 +134,25 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
             if (highest < 0.0f || lowest >= float(w)) continue;
             const std::uint32_t first = lowest < 0.0f ? 0 : std::uint32_t(lowest);
             const std::uint32_t last = highest >= float(w) ? w - 1 : std::uint32_t(highest);
-            if (burning_before[last + 1] == burning_before[first]) continue;
-
-            const float n = loop_noise(motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * t)),
-                                       motion::fbm_noise(4.0f * x, 4.0f * (y + 1.2f * (t - 1.0f))), t);
+            if (burning_before[last + 1] != burning_before[first]) candidates.push_back(Pixel{col, x, 0.0f});
+        }
+        if (candidates.empty()) continue;
+        noise_both_ways(candidates, 4.0f, 0.0f, 4.0f * (y + 1.2f * t), 4.0f * (y + 1.2f * (t - 1.0f)));
+        burning.clear();
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            const Pixel& p = candidates[k];
+            const float n = loop_noise(noise_now[k], noise_ago[k], t);
             // Sample column in pixels; the same column for every sample.
-            const float sx = (x + ox + (n - 0.5f) * amplitude) * s;
+            const float sx = (p.x + ox + (n - 0.5f) * amplitude) * s;
             if (!(sx >= 0.0f && sx < float(w))) continue;
-            float o = weight[std::size_t(sx)];
-            if (o <= 0.01f) continue;
-            const float q = loop_noise(motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * t)),
-                                       motion::fbm_noise(10.0f * x + 5.3f, 10.0f * (y + 2.4f * (t - 1.0f))), t);
-            o = o * (1.35f * q + 0.3f);
+            const float o = weight[std::size_t(sx)];
+            if (o > 0.01f) burning.push_back(Pixel{p.col, p.x, o});
+        }
+        if (burning.empty()) continue;
+        noise_both_ways(burning, 10.0f, 5.3f, 10.0f * (y + 2.4f * t), 10.0f * (y + 2.4f * (t - 1.0f)));
+        for (std::size_t k = 0; k < burning.size(); ++k) {
+            const float q = loop_noise(noise_now[k], noise_ago[k], t);
+            const float o = burning[k].weight * (1.35f * q + 0.3f);
             const float u = std::clamp(o, 0.0f, 1.0f);
             const std::uint32_t c = motion::sample_gradient(stops, u);
             const float strength = smoke ? 0.92f * smoothstep(std::clamp((u - 0.1f) / 0.35f, 0.0f, 1.0f))
@@ -124,7 +160,7 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
             const float a = std::clamp(std::round(std::clamp(strength, 0.0f, 1.0f) * float(motion::alpha(c))), 0.0f,
                                        255.0f);
             if (a == 0.0f) continue;
-            motion::blend_pixel(&data[(std::size_t(row) * w + col) * 4], motion::red(c), motion::green(c),
+            motion::blend_pixel(&data[(std::size_t(row) * w + burning[k].col) * 4], motion::red(c), motion::green(c),
                                 motion::blue(c), std::uint8_t(a));
         }
     }
