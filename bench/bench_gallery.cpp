@@ -1,7 +1,8 @@
 // Every gallery design rendered whole, as the library renders it, on one
 // frame worker and on all of them, printed as one table: the time per frame
-// (the best of a few renders after one to warm up), the speed-up, the
-// budget of the design's kind and whether it is over; then the slowest ten
+// (the best of a few renders after one to warm up), the processor time per
+// frame on one worker (which a busy machine inflates less than the clock),
+// the speed-up, the budget of the design's kind and whether it is over; then the slowest ten
 // on one worker, how many of each kind exceed their budget, and the designs
 // that got slower with more workers.
 //
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,7 @@ struct Row {
     Kind kind{};
     std::size_t frames = 0;
     double one_ms = 0.0;  // per frame, one worker
+    double one_cpu_ms = 0.0;  // processor time per frame, one worker
     double all_ms = 0.0;  // per frame, every worker
     bool failed = false;
 
@@ -59,25 +62,36 @@ struct Row {
     bool over_budget() const { return kind.budget_ms > 0.0 && one_ms > kind.budget_ms; }
 };
 
-// The best time per frame over `repeat` renders, after one render that warms
-// the workers and their buffers; 0 frames when the render failed.
-double per_frame_ms(const config::CursorConfig& design, float scale, int repeat, std::size_t& frames) {
+// The processor time of every thread of the process, in milliseconds.
+double process_cpu_ms() { return double(std::clock()) * 1000.0 / double(CLOCKS_PER_SEC); }
+
+struct Timing {
+    std::size_t frames = 0;  // 0 when the render failed
+    double wall_ms = 0.0;    // per frame
+    double cpu_ms = 0.0;     // per frame
+};
+
+// The best times per frame over `repeat` renders, after one render that
+// warms the workers and their buffers.
+Timing per_frame(const config::CursorConfig& design, float scale, int repeat) {
     using Clock = std::chrono::steady_clock;
+    Timing timing;
     auto warm = render::render_design(design, scale);
-    if (!warm) {
-        frames = 0;
-        return 0.0;
-    }
-    frames = warm->frames.size();
-    double best = 1e300;
+    if (!warm) return timing;
+    double wall = 1e300, cpu = 1e300;
     for (int r = 0; r < repeat; ++r) {
+        const double cpu_start = process_cpu_ms();
         const auto start = Clock::now();
         auto rendered = render::render_design(design, scale);
         const auto stop = Clock::now();
-        if (!rendered) return 0.0;
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
+        if (!rendered) return timing;
+        wall = std::min(wall, std::chrono::duration<double, std::milli>(stop - start).count());
+        cpu = std::min(cpu, process_cpu_ms() - cpu_start);
     }
-    return best / double(frames);
+    timing.frames = warm->frames.size();
+    timing.wall_ms = wall / double(timing.frames);
+    timing.cpu_ms = cpu / double(timing.frames);
+    return timing;
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -94,15 +108,15 @@ bool parse(int argc, char** argv, Options& options) {
 }
 
 void print_row(const Row& row) {
-    std::printf("%4d  %-28.28s %-7s %4zu  %8.3f  %8.3f  %6.2f  %6s  %s\n", row.index, row.name.c_str(),
-                row.kind.name, row.frames, row.one_ms, row.all_ms, row.speed_up(),
+    std::printf("%4d  %-28.28s %-7s %4zu  %8.3f  %8.3f  %8.3f  %6.2f  %6s  %s\n", row.index, row.name.c_str(),
+                row.kind.name, row.frames, row.one_ms, row.one_cpu_ms, row.all_ms, row.speed_up(),
                 row.kind.budget_ms > 0.0 ? std::to_string(row.kind.budget_ms).substr(0, 3).c_str() : "-",
                 row.failed ? "FAILED" : (row.over_budget() ? "over" : ""));
 }
 
 void print_header() {
-    std::printf("%4s  %-28s %-7s %4s  %8s  %8s  %6s  %6s\n", "#", "design", "kind", "frm", "1 wk ms", "all ms",
-                "speed", "budget");
+    std::printf("%4s  %-28s %-7s %4s  %8s  %8s  %8s  %6s  %6s\n", "#", "design", "kind", "frm", "1 wk ms", "1 wk cpu",
+                "all ms", "speed", "budget");
 }
 
 }  // namespace
@@ -128,12 +142,15 @@ int main(int argc, char** argv) {
         row.index = int(i);
         row.name = items[i].name;
         row.kind = kind_of(int(i));
-        std::size_t frames_all = 0;
         motion::set_thread_frame_workers(1);
-        row.one_ms = per_frame_ms(design, options.scale, options.repeat, row.frames);
+        const Timing one = per_frame(design, options.scale, options.repeat);
         motion::set_thread_frame_workers(all_workers);
-        row.all_ms = per_frame_ms(design, options.scale, options.repeat, frames_all);
-        row.failed = row.frames == 0 || frames_all == 0;
+        const Timing all = per_frame(design, options.scale, options.repeat);
+        row.frames = one.frames;
+        row.one_ms = one.wall_ms;
+        row.one_cpu_ms = one.cpu_ms;
+        row.all_ms = all.wall_ms;
+        row.failed = one.frames == 0 || all.frames == 0;
         print_row(row);
         std::fflush(stdout);
         rows.push_back(row);
