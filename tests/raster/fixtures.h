@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
+#include <thread>
 
 #include "raster/raster.h"
 
@@ -53,6 +55,23 @@ inline bool premultiplied(const raster::Pixmap& p) {
         }
     }
     return true;
+}
+
+// Shapes drawn again are laid from coverage kept the first times: draw(i)
+// for every case afresh on a new thread (which has kept nothing), then every
+// case several times over, in turns, on this thread, so that each is seen,
+// kept and then laid from what was kept. Each must equal its fresh drawing.
+template <class Draw>
+void expect_repeats_draw_as_fresh(std::size_t cases, const Draw& draw) {
+    std::vector<std::vector<std::uint8_t>> fresh;
+    for (std::size_t i = 0; i < cases; ++i) {
+        std::thread([&] { fresh.push_back(draw(i)); }).join();
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t i = 0; i < cases; ++i) {
+            ASSERT_EQ(draw(i), fresh[i]) << "draw " << i << ", round " << round;
+        }
+    }
 }
 
 }  // namespace raster_test

@@ -220,15 +220,5 @@ TEST(Fill, RepeatedFillsDrawAsIfFresh) {
         fill_path(p, *d.path, *d.paint, d.rule, d.transform, d.masked ? &m : nullptr);
         return p.data();
     };
-    std::vector<std::vector<std::uint8_t>> fresh;
-    for (const Draw& d : draws) {
-        std::thread([&] { fresh.push_back(draw(d)); }).join();
-    }
-    // Every fill several times over, in turns, so that each is seen, kept
-    // and then laid from what was kept.
-    for (int round = 0; round < 4; ++round) {
-        for (std::size_t i = 0; i < std::size(draws); ++i) {
-            ASSERT_EQ(draw(draws[i]), fresh[i]) << "draw " << i << ", round " << round;
-        }
-    }
+    expect_repeats_draw_as_fresh(std::size(draws), [&](std::size_t i) { return draw(draws[i]); });
 }

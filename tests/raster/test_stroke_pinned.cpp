@@ -295,17 +295,7 @@ TEST(StrokePinned, RepeatedStrokesDrawAsIfFresh) {
         stroke_path(p, *d.path, *d.paint, *d.stroke, d.transform, d.masked ? &m : nullptr);
         return p.data();
     };
-    std::vector<std::vector<std::uint8_t>> fresh;
-    for (const Draw& d : draws) {
-        std::thread([&] { fresh.push_back(draw(d)); }).join();
-    }
-    // Every stroke several times over, in turns, so that each is seen, kept
-    // and then laid from what was kept.
-    for (int round = 0; round < 4; ++round) {
-        for (std::size_t i = 0; i < std::size(draws); ++i) {
-            ASSERT_EQ(draw(draws[i]), fresh[i]) << "draw " << i << ", round " << round;
-        }
-    }
+    expect_repeats_draw_as_fresh(std::size(draws), [&](std::size_t i) { return draw(draws[i]); });
 }
 
 TEST(StrokePinned, RandomStrokesAndFillsMatchThePinnedOnes) {
