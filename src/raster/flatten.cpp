@@ -38,7 +38,9 @@ bool walk(const Path& path, double tolerance, Map&& map, Contour&& contour) {
         const P m = map(p);
         if (!std::isfinite(m.x) || !std::isfinite(m.y)) return false;
     }
+    // Room for a path of lines at once; curves add pieces beyond it.
     std::vector<P> pts;
+    pts.reserve(points.size() + 1);
     bool had_segments = false;
     std::size_t i = 0;
     auto flush = [&](bool closed) {
@@ -138,6 +140,7 @@ bool flatten_for_fill(const Path& path, const Transform& to_device, double toler
 bool flatten_for_stroke(const Path& path, double tolerance, FlatPath& out, std::vector<Point>& dots) {
     auto map = [](const Point& p) { return P{p.x, p.y}; };
     std::vector<P> distinct;
+    distinct.reserve(path.points().size() + 1);
     return walk(path, tolerance, map, [&](const std::vector<P>& pts, bool closed, bool had_segments) {
         distinct.clear();
         for (const P& p : pts) {
