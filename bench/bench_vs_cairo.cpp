@@ -1,10 +1,11 @@
 // The rasteriser layer beside Cairo on the same drawing calls, at 64 × 64
 // and 256 × 256, anti-aliased, source-over, non-zero winding: the arrow
-// polygon filled; stroked 2 pixels wide (miter joins); the same stroke with
-// the path moved by a fraction of a pixel every time (so nothing drawn
-// before can be reused); a circle filled with a radial gradient; and the
-// whole drawing (clear, gradient, fill, stroke, moving). Both sides build
-// their path on every call. After the runs a table gives Cairo's time over
+// polygon filled; the same fill with the path moved by a fraction of a pixel
+// every time; stroked 2 pixels wide (miter joins); the same stroke moving; a
+// circle filled with a radial gradient; and the whole drawing (clear,
+// gradient, fill, stroke, moving). Both sides build their path on every
+// call. The rasteriser lays a shape drawn again from the coverage it kept,
+// as a design's frames do; the moving rows show it drawing afresh. After the runs a table gives Cairo's time over
 // ours per row: above 1 means the rasteriser layer is faster.
 //
 // Cairo is a benchmark-only dependency; the program never links it.
@@ -43,8 +44,9 @@ constexpr float kFill[4] = {0.85f, 0.2f, 0.1f, 0.9f};
 constexpr float kLine[4] = {0.05f, 0.05f, 0.1f, 1.0f};
 constexpr float kStrokeWidth = 2.0f;
 
-enum Row { Fill, Stroke, MovingStroke, Radial, Whole };
-constexpr const char* kRowNames[] = {"fill", "stroke", "moving stroke", "radial gradient", "whole drawing"};
+enum Row { Fill, MovingFill, Stroke, MovingStroke, Radial, Whole };
+constexpr const char* kRowNames[] = {"fill",          "moving fill",     "stroke",
+                                     "moving stroke", "radial gradient", "whole drawing"};
 
 // ---- the rasteriser layer ----
 
@@ -84,6 +86,7 @@ void morlo_radial(raster::Pixmap& pixmap, int side) {
 void morlo_draw(Row row, raster::Pixmap& pixmap, int side, std::int64_t call) {
     switch (row) {
         case Fill: morlo_fill(pixmap, side, 0.0f); break;
+        case MovingFill: morlo_fill(pixmap, side, shift_of(call)); break;
         case Stroke: morlo_stroke(pixmap, side, 0.0f); break;
         case MovingStroke: morlo_stroke(pixmap, side, shift_of(call)); break;
         case Radial: morlo_radial(pixmap, side); break;
@@ -138,6 +141,7 @@ void cairo_radial(cairo_t* cr, int side) {
 void cairo_draw(Row row, cairo_t* cr, int side, std::int64_t call) {
     switch (row) {
         case Fill: cairo_fill_arrow(cr, side, 0.0f); break;
+        case MovingFill: cairo_fill_arrow(cr, side, shift_of(call)); break;
         case Stroke: cairo_stroke_arrow(cr, side, 0.0f); break;
         case MovingStroke: cairo_stroke_arrow(cr, side, shift_of(call)); break;
         case Radial: cairo_radial(cr, side); break;
@@ -190,8 +194,8 @@ void BM_Cairo(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 
-BENCHMARK(BM_Rasteriser)->ArgsProduct({{Fill, Stroke, MovingStroke, Radial, Whole}, {64, 256}});
-BENCHMARK(BM_Cairo)->ArgsProduct({{Fill, Stroke, MovingStroke, Radial, Whole}, {64, 256}});
+BENCHMARK(BM_Rasteriser)->ArgsProduct({{Fill, MovingFill, Stroke, MovingStroke, Radial, Whole}, {64, 256}});
+BENCHMARK(BM_Cairo)->ArgsProduct({{Fill, MovingFill, Stroke, MovingStroke, Radial, Whole}, {64, 256}});
 
 // Keeps every run's time per iteration, then prints the comparison.
 class TableReporter : public benchmark::ConsoleReporter {
