@@ -138,7 +138,7 @@ morlo::Result<std::vector<DecodedFrame>> decode_ico(Bytes bytes) {
     if (offset > bytes.size() || size > bytes.size() - offset)
         return ico_error("the icon entry points past the end of the file");
     const Bytes payload = bytes.subspan(std::size_t(offset), std::size_t(size));
-    if (png_format.sniff(payload)) return decode_with_stb(payload);
+    if (png_format.sniff(payload)) return decode_png(payload);
     return decode_dib(payload);
 }
 

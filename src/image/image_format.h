@@ -35,8 +35,12 @@ extern const ImageFormat ico_format;
 // The format a lower-case file extension names, or none.
 const ImageFormat* format_for_extension(std::string_view extension);
 
-// Decodes a PNG, JPEG or BMP through stb_image, refusing oversized pictures
-// from their header first. Shared by those three and by ICO's PNG entries.
+// Decodes a PNG through libpng, refusing oversized pictures from their header
+// first. Shared with ICO's PNG entries and the embedded logo.
+morlo::Result<std::vector<DecodedFrame>> decode_png(Bytes bytes);
+
+// Decodes through stb_image: only bytes whose header our own checks have
+// passed (BMP), since stb trusts what a header says.
 morlo::Result<std::vector<DecodedFrame>> decode_with_stb(Bytes bytes);
 
 // Little-endian fields of on-disk structures; the caller checks the bounds.

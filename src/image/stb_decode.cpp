@@ -1,6 +1,6 @@
-// PNG, JPEG and BMP go through stb_image. stb picks a loader by content; the
-// caller has already matched the signature to the file's extension, so the
-// loader stb picks is the one the extension names.
+// BMP goes through stb_image once our own header checks have passed. stb picks
+// a loader by content; the caller has already matched the signature to the
+// file's extension, so the loader stb picks is the one the extension names.
 
 #include <stb/stb_image.h>
 

@@ -19,7 +19,7 @@ namespace {
 // The pictures are part of the program: one that does not decode is a broken
 // build, and the program stops with the message.
 render::DecodedFrame decode_embedded(const unsigned char* data, std::size_t size, const char* message) {
-    auto frames = render::decode_with_stb({data, size});
+    auto frames = render::decode_png({data, size});
     if (!frames || frames->empty()) {
         std::fprintf(stderr, "%s\n", message);
         std::abort();
