@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "image/file_bytes.h"
 #include "image/image_format.h"
+#include "image/picture_limits.h"
+#include "platform/files.h"
 
 namespace render {
 
@@ -45,12 +46,15 @@ morlo::Result<std::vector<DecodedFrame>> decode_image_file(const std::filesystem
     const ImageFormat* format = ext ? format_for_extension(*ext) : nullptr;
     if (!format) return unknown_format(ext);
 
-    auto bytes = read_file_bytes(path);
-    if (!bytes) return morlo::fail("Couldn't open image: " + bytes.error());
-    if (!format->sniff(*bytes))
+    // The file is read whole, and only once it is known to be a regular file
+    // of a sensible size: a device or a pipe would never end.
+    auto file = platform::read_whole_file(path, max_picture_file_bytes);
+    if (!file) return morlo::fail("Couldn't open image: " + file.error());
+    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file->data()), file->size());
+    if (!format->sniff(bytes))
         return morlo::fail(std::string(format->error_prefix) + "the file is not a " + std::string(format->name) +
                            " picture");
-    auto frames = format->decode(*bytes);
+    auto frames = format->decode(bytes);
     if (!frames) return frames;
     if (frames->empty()) return morlo::fail("Couldn't open image: the " + std::string(format->name) + " holds no picture");
     return frames;

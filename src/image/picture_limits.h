@@ -9,6 +9,9 @@
 
 namespace render {
 
+// The most a picture file may hold; checked before it is read.
+inline constexpr std::uint64_t max_picture_file_bytes = std::uint64_t(256) << 20;
+
 inline constexpr std::uint64_t max_picture_side = 16384;
 inline constexpr std::uint64_t max_picture_pixels = 64'000'000;
 

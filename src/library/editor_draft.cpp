@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "config/settings.h"
-#include "library/file_io.h"
+#include "config/text_file.h"
 
 namespace library {
 namespace {
@@ -44,13 +44,13 @@ std::optional<config::PixelArt> load_draft() {
     auto dir = config::settings_dir();
     if (!dir) return std::nullopt;
     const auto path = *dir / draft_file;
-    FileRead read = read_whole_file(path);
-    if (read.error == std::errc::no_such_file_or_directory) return std::nullopt;
-    if (read.error) {
+    if (config::is_missing_file(path)) return std::nullopt;
+    auto text = config::read_text_file(path);
+    if (!text) {
         remember_damaged(path);
         return std::nullopt;
     }
-    auto art = config::pixel_art_from_json(read.bytes);
+    auto art = config::pixel_art_from_json(*text);
     if (!art || !art->is_valid()) {
         remember_damaged(path);
         return std::nullopt;
@@ -65,7 +65,7 @@ void save_draft(const config::PixelArt& art) {
     std::filesystem::create_directories(*dir, ec);
     const auto path = *dir / draft_file;
     if (!set_damaged_draft_aside(path)) return;
-    (void)write_file_atomically(path, art.serialize_compact());
+    (void)config::replace_file(path, art.serialize_compact());
 }
 
 }  // namespace library

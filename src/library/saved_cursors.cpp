@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "config/settings.h"
-#include "library/file_io.h"
+#include "config/text_file.h"
 #include "platform/platform.h"
 
 namespace library {
@@ -79,7 +79,7 @@ morlo::Status save_custom(const config::PixelArt& art) {
     std::error_code ec;
     std::filesystem::create_directories(path->parent_path(), ec);
     if (ec) return morlo::fail(platform::os_error_text(ec));
-    if (auto written = write_file_atomically(*path, art.serialize_compact()); !written)
+    if (auto written = config::replace_file(*path, art.serialize_compact()); !written)
         return morlo::fail("Couldn't save: " + written.error());
     return {};
 }
@@ -96,9 +96,9 @@ morlo::Status delete_custom(std::string_view id) {
 }
 
 std::optional<config::PixelArt> load_custom_file(const std::filesystem::path& path) {
-    FileRead read = read_whole_file(path);
-    if (read.error) return std::nullopt;
-    auto art = config::pixel_art_from_json(read.bytes);
+    auto text = config::read_text_file(path);
+    if (!text) return std::nullopt;
+    auto art = config::pixel_art_from_json(*text);
     if (!art || !art->is_valid()) return std::nullopt;
     return std::move(art).value();
 }

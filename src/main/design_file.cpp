@@ -14,7 +14,7 @@ morlo::Error import_failed(const std::string& why) { return morlo::fail("Import 
 platform::FileFilter design_file_filter() { return {"Morlo cursor", {"json"}}; }
 
 morlo::Result<config::CursorConfig> import_design(const std::filesystem::path& file) {
-    auto text = config::read_text_file(file, design_file_limit);
+    auto text = config::read_text_file(file);
     if (!text) return import_failed(text.error());
     auto design = config::cursor_from_json(*text);
     if (!design) return import_failed(design.error());

@@ -15,15 +15,11 @@ namespace app {
 
 inline constexpr const char* design_file_name = "my-cursor.json";
 
-// Larger than any design the program writes (256 frames of 256 × 256 pixels
-// as hexadecimal text come to about 128 MiB); a file beyond it is refused
-// before it is read.
-inline constexpr std::uintmax_t design_file_limit = std::uintmax_t{256} << 20;
-
 platform::FileFilter design_file_filter();
 
 // The design in the file: every failure is "Import failed: {}" with the
-// system's text, "the file is too large", the reader's message, or the
+// system's text, "\"{name}\" is not a regular file", "\"{name}\" is too
+// large (over 256 MiB)" (the cap of every record file), the reader's message, or the
 // reason an image on another machine or a device is refused.
 morlo::Result<config::CursorConfig> import_design(const std::filesystem::path& file);
 

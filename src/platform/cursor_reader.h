@@ -13,6 +13,10 @@
 
 namespace platform {
 
+// The most a cursor file read back may hold: far above 256 frames of
+// 256 × 256 pixels, the largest the program writes.
+inline constexpr std::uint64_t max_cursor_file_bytes = std::uint64_t(256) << 20;
+
 struct AniCursor {
     std::vector<render::Frame> frames;
     std::uint32_t rate = 0;  // display time of each frame, in 1/60 s

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <utility>
 
+#include "platform/files.h"
 #include "theme/icons.h"
 
 extern const unsigned char embedded_icon_font[];
@@ -87,11 +86,9 @@ ImFont* bake_family(ImFontAtlas& atlas, const std::vector<std::string>& family, 
 }  // namespace
 
 std::optional<FontBytes> read_font_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    FontBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.empty()) return std::nullopt;
-    return bytes;
+    auto file = platform::read_whole_file(path, max_font_file_bytes);
+    if (!file || file->empty()) return std::nullopt;
+    return FontBytes(file->begin(), file->end());
 }
 
 FontSet plan_font_set(const FontFiles& files, const ReadFont& read) {

@@ -38,7 +38,11 @@ FontFiles system_font_files();
 using FontBytes = std::vector<std::uint8_t>;
 using ReadFont = std::function<std::optional<FontBytes>(const std::filesystem::path&)>;
 
-// A whole file, or none when it cannot be read.
+// The largest font file read; the system's are a few MiB.
+inline constexpr std::uint64_t max_font_file_bytes = std::uint64_t(64) << 20;
+
+// A whole file, or none when it cannot be read, is no regular file or is
+// larger than max_font_file_bytes.
 std::optional<FontBytes> read_font_file(const std::filesystem::path& path);
 
 struct FontSet {

@@ -2,6 +2,7 @@
 // name, loading (never failing) and saving (never losing the user's file).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -168,6 +169,31 @@ TEST_F(SettingsFolder, UnreadableFileIsKeptAsBadBeforeTheFirstSave) {
     EXPECT_EQ(config::load_settings(), Settings{});
     ASSERT_TRUE(config::save_settings(Settings{}).ok());
     EXPECT_EQ(read_file(backup_file()), "\xff\xfe not text");
+}
+
+TEST_F(SettingsFolder, SpecialAndHugeFilesLoadAsTheDefaults) {
+    // A device or a pipe in place of settings.json must neither hang the
+    // program nor read gigabytes; each loads as the defaults, and the next
+    // save moves it aside as it does any unreadable file.
+    fs::create_directories(folder());
+    using Make = void (*)(const fs::path&);
+    const std::pair<const char*, Make> cases[] = {
+        {"device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+        {"sparse 3 GiB", [](const fs::path& f) {
+             write_file(f, "{}");
+             fs::resize_file(f, std::uintmax_t(3) << 30);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make(settings_file());
+        EXPECT_EQ(config::load_settings(), Settings{});
+        ASSERT_TRUE(config::save_settings(sample()).ok());
+        EXPECT_EQ(config::load_settings(), sample());
+        fs::remove(settings_file());
+        fs::remove(backup_file());
+    }
 }
 
 TEST_F(SettingsFolder, AnOversizedFloatStillSavesALoadableFile) {

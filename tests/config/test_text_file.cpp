@@ -36,6 +36,10 @@ TEST_F(TextFile, ReadingReportsTheSystemErrorOrBadText) {
     ASSERT_FALSE(folder.ok());
     EXPECT_EQ(folder.error(), "Is a directory (os error 21)");
 
+    auto device = config::read_text_file("/dev/zero");
+    ASSERT_FALSE(device.ok());
+    EXPECT_EQ(device.error(), "\"zero\" is not a regular file");
+
     std::ofstream(dir_ / "latin1.json", std::ios::binary) << "caf\xe9";
     auto latin1 = config::read_text_file(dir_ / "latin1.json");
     ASSERT_FALSE(latin1.ok());
@@ -80,12 +84,15 @@ TEST_F(TextFile, ABoundedReadRefusesALargerFileBeforeReadingIt) {
     EXPECT_EQ(*fits, "{}");
     auto over = config::read_text_file(file, 1);
     ASSERT_FALSE(over.ok());
-    EXPECT_EQ(over.error(), "the file is too large");
+    EXPECT_EQ(over.error(), "\"big.json\" is too large (over 1 bytes)");
     // A file far beyond the limit, holding no data on the disk: refused at once.
     fs::resize_file(file, (std::uintmax_t{1} << 40));
     auto huge = config::read_text_file(file, 1 << 20);
     ASSERT_FALSE(huge.ok());
-    EXPECT_EQ(huge.error(), "the file is too large");
+    EXPECT_EQ(huge.error(), "\"big.json\" is too large (over 1 MiB)");
+    auto record = config::read_text_file(file);
+    ASSERT_FALSE(record.ok());
+    EXPECT_EQ(record.error(), "\"big.json\" is too large (over 256 MiB)");
 }
 
 TEST(PathText, WhatIsNotUnicodeShowsAsTheReplacementCharacter) {

@@ -164,3 +164,23 @@ TEST(HostilePictures, AnEmptyFirstDataChunkIsHarmless) {
     ASSERT_TRUE(frames.ok()) << frames.error();
     EXPECT_EQ(frames->front().rgba, (Pixels{255, 0, 0, 255, 0, 0, 255, 128}));
 }
+
+TEST(HostilePictures, DevicesAndHugeFilesAreNotRead) {
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.png");
+    std::filesystem::create_directory(dir / "folder.png");
+    {
+        write_file(dir / "sparse.jpg", {});
+        std::filesystem::resize_file(dir / "sparse.jpg", std::uintmax_t(3) << 30);  // 3 GiB of nothing
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"zero.png", "Couldn't open image: \"zero.png\" is not a regular file"},
+        {"folder.png", "Couldn't open image: Is a directory (os error 21)"},
+        {"sparse.jpg", "Couldn't open image: \"sparse.jpg\" is too large (over 256 MiB)"},
+    };
+    for (const auto& [name, message] : cases) {
+        auto result = decode_image_file(dir / name);
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.error(), message);
+    }
+}

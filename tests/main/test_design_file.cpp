@@ -123,10 +123,10 @@ TEST(DesignFile, ImportRefusesAFileOverTheLimitBeforeReadingIt) {
     testing_support::TempHome home;
     // Sparse: no data on the disk.
     const auto file = write(home.root() / "big.json", "{}");
-    fs::resize_file(file, app::design_file_limit + 1);
+    fs::resize_file(file, config::max_record_file_bytes + 1);
     auto design = app::import_design(file);
     ASSERT_FALSE(design.ok());
-    EXPECT_EQ(design.error(), "Import failed: the file is too large");
+    EXPECT_EQ(design.error(), "Import failed: \"big.json\" is too large (over 256 MiB)");
 }
 
 TEST(DesignFile, ExportFailuresCarryTheSystemsText) {

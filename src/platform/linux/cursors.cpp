@@ -5,14 +5,13 @@
 #include "platform/cursors.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/cursor_bytes.h"
 #include "platform/cursor_fit.h"
 #include "platform/cursor_reader.h"
+#include "platform/files.h"
 #include "platform/linux/standin_paths.h"
 #include "platform/platform.h"
 
@@ -27,32 +26,8 @@ void CursorRelease::operator()(CursorHandle* cursor) const { delete cursor; }
 
 namespace {
 
-std::string errno_text() { return os_error_text(errno != 0 ? errno : EIO); }
-
-morlo::Result<std::vector<std::uint8_t>> read_bytes(const std::filesystem::path& file) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return morlo::fail(errno_text());
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return morlo::fail(errno_text());
-    return bytes;
-}
-
-// Written beside the target and renamed over it, so a role never shows half a file.
-morlo::Status replace_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    auto tmp = file;
-    tmp += ".tmp";
-    errno = 0;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) return morlo::fail(errno_text());
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) return morlo::fail(os_error_text(ec));
-    return {};
+std::string_view as_text(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 bool is_cursor_file(const std::filesystem::path& p) { return p.filename().string().starts_with("cursor-"); }
@@ -65,10 +40,11 @@ morlo::Result<Cursor> cursor_from_frame(const render::Frame& frame) {
 }
 
 morlo::Result<Cursor> load_animated_cursor(const std::filesystem::path& file, std::uint32_t, std::uint32_t) {
-    auto bytes = read_bytes(file);
-    if (!bytes) return morlo::fail("Couldn't load animated cursor: " + bytes.error());
-    if (auto ani = read_ani_file(*bytes); !ani) return morlo::fail("Couldn't load animated cursor: " + ani.error());
-    return Cursor(new CursorHandle{std::move(*bytes), "ani"});
+    auto text = read_whole_file(file, max_cursor_file_bytes);
+    if (!text) return morlo::fail("Couldn't load animated cursor: " + text.error());
+    std::vector<std::uint8_t> bytes(text->begin(), text->end());
+    if (auto ani = read_ani_file(bytes); !ani) return morlo::fail("Couldn't load animated cursor: " + ani.error());
+    return Cursor(new CursorHandle{std::move(bytes), "ani"});
 }
 
 morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id) {
@@ -79,7 +55,7 @@ morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id) {
     if (ec) return morlo::fail("SetSystemCursor failed: " + os_error_text(ec));
 
     const std::string stem = "cursor-" + std::to_string(role_id);
-    auto written = replace_file(*dir / (stem + "." + cursor->extension), cursor->file);
+    auto written = replace_file(*dir / (stem + "." + cursor->extension), as_text(cursor->file));
     if (!written) return morlo::fail("SetSystemCursor failed: " + written.error());
     // A role holds one cursor: drop the file of the other kind.
     const char* other = std::string_view(cursor->extension) == "cur" ? ".ani" : ".cur";

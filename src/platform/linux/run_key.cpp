@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/linux/standin_paths.h"
 #include "platform/platform.h"
 
@@ -34,18 +35,7 @@ void remove_value(Values& values, const std::string& name) {
 morlo::Status write_values(const std::filesystem::path& file, const Values& values) {
     std::ostringstream text;
     for (const auto& [name, value] : values) text << name << '=' << value << '\n';
-    auto tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) return morlo::fail(os_error_text(errno));
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) return morlo::fail(os_error_text(ec));
-    return {};
+    return replace_file(file, text.str());
 }
 
 }  // namespace
