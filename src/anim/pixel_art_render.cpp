@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "anim/pixel_grid.h"
 #include "base/saturate.h"
@@ -56,6 +57,10 @@ render::Frame scale_frame_pixel(const config::PixelFrame& frame, const ArtScalin
 morlo::Result<render::Rendered> render_pixel_art(const config::CursorConfig& design, float scale) {
     if (!design.art || !design.art->is_valid()) return morlo::fail("This pixel cursor is damaged");
     const config::PixelArt& art = *design.art;
+    // A valid art's frames are at most 256 × 256, so the frame limit also
+    // keeps the pixels over all frames within max_art_pixels.
+    if (art.frames.size() > config::max_art_frames)
+        return morlo::fail("This pixel cursor has more than " + std::to_string(config::max_art_frames) + " frames");
 
     ArtScaling s;
     s.w = art.w;

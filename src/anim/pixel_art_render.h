@@ -24,7 +24,8 @@ struct ArtScaling {
 };
 
 // The frames of `design.art` at `scale` (device pixels per design point):
-// "This pixel cursor is damaged" when the art is missing or not valid.
+// "This pixel cursor is damaged" when the art is missing or not valid, "This
+// pixel cursor has more than 256 frames" beyond the frame limit.
 // Frames come out in the art's order; every frame is 1 … 256 pixels a side.
 morlo::Result<render::Rendered> render_pixel_art(const config::CursorConfig& design, float scale);
 

@@ -8,6 +8,7 @@
 // byte, eight per pixel ("ff0000ff" is opaque red).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ using PixelFrame = std::vector<std::uint32_t>;
 
 // A default-constructed PixelArt has no id and no frames; new_art and
 // new_drawing make usable ones.
+// The most frames a picture may have, and so the most pixels over all its
+// frames: 256 frames of 256 × 256. The renderer refuses more, before anything
+// is drawn or written; the editor stops adding frames there.
+inline constexpr std::size_t max_art_frames = 256;
+inline constexpr std::uint64_t max_art_pixels = std::uint64_t(max_art_frames) * 256 * 256;
+
 struct PixelArt {
     std::string id;
     std::string name = "My cursor";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 #include "config/settings.h"
@@ -28,8 +29,14 @@ int main(std::span<const std::string> args) {
     config::Settings settings = config::load_settings();
 
     // "--apply" wins over "--restore" wherever each stands in the list.
-    if (has_option(args, "--apply"))
-        return finish_option(platform::apply_cursor_set(settings.cursor, settings.replace_all));
+    if (has_option(args, "--apply")) {
+        // Running out of memory while rendering is one error line, not an abort.
+        try {
+            return finish_option(platform::apply_cursor_set(settings.cursor, settings.replace_all));
+        } catch (const std::bad_alloc&) {
+            return finish_option(morlo::fail("out of memory"));
+        }
+    }
     if (has_option(args, "--restore")) return finish_option(platform::restore_default_cursors());
 
     // Keep the sign-in value pointing at this copy of the program.

@@ -118,6 +118,24 @@ TEST(PixelArtRender, DamagedArtIsRefused) {
     EXPECT_EQ(no_art.error(), "This pixel cursor is damaged");
 }
 
+TEST(PixelArtRender, AtMost256FramesAreRendered) {
+    // 256 frames of 256 × 256 is the most any art may hold; beyond the frame
+    // limit nothing is drawn (and so no cursor file is written).
+    struct Case {
+        std::uint32_t side;
+        std::size_t frames;
+        bool ok;
+    };
+    const Case cases[] = {{1, 256, true}, {1, 257, false}, {1, 300, false}, {16, 256, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        const auto r = anim::render_pixel_art(design_of(make_art(c.side, c.side, false, c.frames), 1.0f), 1.0f);
+        ASSERT_EQ(r.ok(), c.ok);
+        if (c.ok) EXPECT_EQ(r->frames.size(), c.frames);
+        else EXPECT_EQ(r.error(), "This pixel cursor has more than 256 frames");
+    }
+}
+
 TEST(PixelArtRender, FrameTimeFollowsSpeedWithinBounds) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
