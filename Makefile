@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -34,5 +34,31 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
 
+# Every fuzz target built with clang, libFuzzer and the address and
+# undefined-behaviour sanitizers, each run for FUZZ_SECONDS from a copy of its
+# corpus; findings land in $(FUZZBUILD)/findings.
+FUZZ_SECONDS ?= 60
+FUZZBUILD = $(BUILD)-fuzz
+SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+fuzz: deps
+	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  -DCMAKE_CXX_COMPILER=clang++ -DMORLO_FUZZ=ON -DCMAKE_CXX_FLAGS="$(SANITIZERS) -fsanitize=fuzzer-no-link" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_all
+	@scripts/fuzz $(FUZZBUILD) $(FUZZ_SECONDS) $(JOBS)
+
+# The whole suite built and run under the address and undefined-behaviour
+# sanitizers. The one known leak, inside SDL's D-Bus use, is suppressed by name.
+SANBUILD = $(BUILD)-sanitize
+
+sanitize: deps
+	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
+	@cmake --build $(SANBUILD) -j $(JOBS)
+	@cd $(SANBUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize-suppressions.txt:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZBUILD) $(SANBUILD)
