@@ -18,8 +18,9 @@
 namespace editor {
 
 // An art holds at most this many frames: adding, duplicating and "Play
-// forwards then back" stop there, which also bounds the undo history.
-inline constexpr std::size_t max_frames = 256;
+// forwards then back" stop there, which also bounds the undo history. The
+// renderer refuses more, so the limit is the picture record's own.
+inline constexpr std::size_t max_frames = config::max_art_frames;
 
 // The tools, with their shortcut keys. Tool 0 is the Pencil in Pixel art
 // mode and the Brush in Drawing mode; the Pen exists in Drawing mode only.
