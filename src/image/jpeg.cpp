@@ -67,7 +67,7 @@ bool read_jpeg_header(jpeg_decompress_struct& cinfo, JpegErrors& errors, Bytes b
     return true;
 }
 
-// Decodes into the frame's pixels, sized from the header; CMYK files into the same
+// Decodes into the frame's pixels, its size set from the header; CMYK files into the same
 // buffer as four channels, converted by the caller.
 bool read_jpeg_pixels(jpeg_decompress_struct& cinfo, JpegErrors& errors, DecodedFrame& frame, bool cmyk) {
     if (setjmp(errors.jump)) return false;
@@ -77,10 +77,13 @@ bool read_jpeg_pixels(jpeg_decompress_struct& cinfo, JpegErrors& errors, Decoded
         std::strncpy(errors.message, "unsupported JPEG pixel layout", sizeof errors.message - 1);
         return false;
     }
-    std::uint8_t* rgba = frame.rgba.data();
+    // The rows are made as they arrive: a small file that claims a huge
+    // picture fails at its end without first clearing the whole buffer.
     const std::size_t stride = std::size_t(cinfo.output_width) * 4;
+    frame.rgba.reserve(stride * cinfo.output_height);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = rgba + std::size_t(cinfo.output_scanline) * stride;
+        frame.rgba.resize(stride * (std::size_t(cinfo.output_scanline) + 1));
+        JSAMPROW row = frame.rgba.data() + std::size_t(cinfo.output_scanline) * stride;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -123,7 +126,6 @@ morlo::Result<std::vector<DecodedFrame>> decode_jpeg(Bytes bytes) {
     DecodedFrame frame;
     frame.width = cinfo.image_width;
     frame.height = cinfo.image_height;
-    frame.rgba.assign(std::size_t(frame.width) * frame.height * 4, 0);
     if (!read_jpeg_pixels(cinfo, errors, frame, cmyk)) return failed();
     if (cmyk) cmyk_to_rgba(frame.rgba);
 

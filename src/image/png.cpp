@@ -65,11 +65,24 @@ bool read_png_header(png_structp png, png_infop info, png_uint_32& width, png_ui
     return true;
 }
 
-// Every row into `rows` (height pointers into width × 4 bytes each), then the
-// chunks after the pixels up to the end chunk.
-bool read_png_rows(png_structp png, png_infop info, png_bytepp rows) {
+// Every row into the frame (its size set from the header), then the chunks
+// after the pixels up to the end chunk. Plain rows are made as they arrive,
+// so a small file that claims a huge picture fails at its end without first
+// clearing the whole buffer; an interlaced picture needs all rows at once.
+bool read_png_rows(png_structp png, png_infop info, DecodedFrame& frame, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_read_image(png, rows);
+    const std::size_t stride = std::size_t(frame.width) * 4;
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        frame.rgba.assign(stride * frame.height, 0);
+        for (std::size_t y = 0; y < frame.height; ++y) rows[y] = frame.rgba.data() + y * stride;
+        png_read_image(png, rows);
+    } else {
+        frame.rgba.reserve(stride * frame.height);
+        for (std::size_t y = 0; y < frame.height; ++y) {
+            frame.rgba.resize(stride * (y + 1));
+            png_read_row(png, frame.rgba.data() + y * stride, nullptr);
+        }
+    }
     png_read_end(png, nullptr);
     return true;
 }
@@ -120,10 +133,8 @@ morlo::Result<std::vector<DecodedFrame>> decode_png(Bytes bytes) {
     DecodedFrame frame;
     frame.width = width;
     frame.height = height;
-    frame.rgba.assign(std::size_t(width) * height * 4, 0);
     std::vector<png_bytep> rows(height);
-    for (std::size_t y = 0; y < height; ++y) rows[y] = frame.rgba.data() + y * width * 4;
-    if (!read_png_rows(png, info, rows.data())) return png_error_text(source);
+    if (!read_png_rows(png, info, frame, rows.data())) return png_error_text(source);
 
     std::vector<DecodedFrame> frames;
     frames.push_back(std::move(frame));

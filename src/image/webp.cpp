@@ -75,13 +75,16 @@ morlo::Result<std::vector<DecodedFrame>> decode_webp(Bytes bytes) {
         if (!pixels) return std::move(pixels).take_error();
         frame.rgba = std::move(*pixels);
     } else {
-        frame.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+        // libwebp's own buffer, copied out only on success: a small file that
+        // claims a huge picture fails without a cleared buffer of that size.
         config.output.colorspace = MODE_RGBA;  // straight alpha
-        config.output.is_external_memory = 1;
-        config.output.u.RGBA.rgba = frame.rgba.data();
-        config.output.u.RGBA.stride = width * 4;
-        config.output.u.RGBA.size = frame.rgba.size();
         status = WebPDecode(bytes.data(), bytes.size(), &config);
+        if (status == VP8_STATUS_OK) {
+            const std::size_t row = std::size_t(width) * 4;
+            frame.rgba.resize(row * std::size_t(height));
+            for (std::size_t y = 0; y < std::size_t(height); ++y)
+                std::memcpy(frame.rgba.data() + y * row, config.output.u.RGBA.rgba + y * config.output.u.RGBA.stride, row);
+        }
         WebPFreeDecBuffer(&config.output);
         if (status != VP8_STATUS_OK) return morlo::fail("Couldn't open image: " + status_text(status));
     }
