@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/cursor_config.h"
-#include "motion/pipeline/frame_geometry.h"
+#include "motion/frame_geometry.h"
 #include "motion/set/cursor_set.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "config/cursor_config.h"
 #include "motion/pipeline/draw_motion_frame.h"
-#include "motion/pipeline/frame_geometry.h"
-#include "motion/pipeline/frame_renderer.h"
+#include "motion/frame_geometry.h"
+#include "motion/frame_renderer.h"
 #include "motion/pipeline/render_motion.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/rgba.h"
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace anim {
 

@@ -7,7 +7,7 @@
 #include "base/result.h"
 #include "config/cursor_config.h"
 #include "image/decoded_frame.h"
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace render {
 

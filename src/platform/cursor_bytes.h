@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace platform {
 

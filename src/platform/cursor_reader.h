@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace platform {
 

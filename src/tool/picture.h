@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace tool {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 // aura's margins.
 
 #include "config/fx.h"
-#include "motion/pipeline/frame_spec.h"
+#include "motion/frame_spec.h"
 #include "raster/path.h"
 
 namespace fx {

@@ -3,8 +3,8 @@
 #include "motion/canvas.h"
 #include "motion/fx/fx_geometry.h"
 #include "motion/fx/fx_parts.h"
-#include "motion/pipeline/frame_geometry.h"
-#include "motion/pipeline/frame_renderer.h"
+#include "motion/frame_geometry.h"
+#include "motion/frame_renderer.h"
 #include "motion/shape_field.h"
 
 namespace fx {

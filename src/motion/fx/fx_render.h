@@ -6,8 +6,8 @@
 #include "base/result.h"
 #include "config/cursor_config.h"
 #include "config/fx.h"
-#include "motion/pipeline/frame_spec.h"
-#include "render/frame/frame.h"
+#include "motion/frame_spec.h"
+#include "frame/frame.h"
 
 namespace fx {
 

@@ -2,8 +2,8 @@
 
 #include "motion/fx/fx_render.h"
 #include "motion/pipeline/draw_motion_frame.h"
-#include "motion/pipeline/frame_renderer.h"
-#include "motion/pipeline/frame_spec.h"
+#include "motion/frame_renderer.h"
+#include "motion/frame_spec.h"
 
 namespace motion {
 

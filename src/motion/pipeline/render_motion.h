@@ -5,8 +5,8 @@
 #include "base/result.h"
 #include "config/cursor_config.h"
 #include "config/motion.h"
-#include "motion/pipeline/frame_spec.h"
-#include "render/frame/frame.h"
+#include "motion/frame_spec.h"
+#include "frame/frame.h"
 
 namespace motion {
 

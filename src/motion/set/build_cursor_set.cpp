@@ -1,6 +1,6 @@
 #include "motion/set/cursor_set.h"
 
-#include "motion/pipeline/frame_geometry.h"
+#include "motion/frame_geometry.h"
 #include "motion/set/badge_roles.h"
 #include "motion/set/role_pictures.h"
 #include "motion/set/textured_designs.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "motion/gradient.h"
-#include "motion/pipeline/frame_renderer.h"
+#include "motion/frame_renderer.h"
 #include "motion/set/paint_role_paths.h"
 #include "motion/set/role_drawing.h"
 #include "raster/stroke.h"

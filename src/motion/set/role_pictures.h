@@ -10,10 +10,10 @@
 #include "config/cursor_config.h"
 #include "motion/canvas.h"
 #include "motion/pen.h"
-#include "motion/pipeline/frame_spec.h"
+#include "motion/frame_spec.h"
 #include "motion/set/set_palette.h"
 #include "raster/path.h"
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 
 namespace set {
 

@@ -4,7 +4,7 @@
 // (0 <= t < 1, looping at 1) in design units (hotspot at (0, 0), x right,
 // y down) through a Pen of its own onto a transparent canvas, only adding to
 // it; it keeps no state between calls, so frames may be drawn in any order
-// on any thread. Frame geometry per id is in motion/pipeline/frame_spec.h.
+// on any thread. Frame geometry per id is in motion/frame_spec.h.
 
 #include <cstdint>
 

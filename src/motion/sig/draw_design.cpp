@@ -2,7 +2,8 @@
 
 #include "config/sig_names.h"
 #include "motion/sig/designs.h"
-#include "motion/sig/pack_designs.h"
+#include "motion/packs/designs.h"
+#include "motion/tech/designs.h"
 
 namespace sig {
 

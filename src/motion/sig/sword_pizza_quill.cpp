@@ -10,8 +10,8 @@
 #include "motion/gradient.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/sig/design_helpers.h"
-#include "motion/sig/drawing_terms.h"
+#include "motion/design_helpers.h"
+#include "motion/drawing_terms.h"
 #include "motion/sig/designs.h"
 #include "motion/sig_paths.h"
 

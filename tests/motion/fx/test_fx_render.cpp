@@ -7,7 +7,7 @@
 #include "motion/fx/fx_geometry.h"
 #include "motion/fx/fx_parts.h"
 #include "motion/fx/fx_render.h"
-#include "motion/pipeline/frame_geometry.h"
+#include "motion/frame_geometry.h"
 #include "motion/shape_field.h"
 
 namespace {

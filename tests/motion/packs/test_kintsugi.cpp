@@ -7,9 +7,9 @@
 #include "motion/canvas.h"
 #include "motion/packs/kintsugi.h"
 #include "motion/pen.h"
-#include "motion/sig/arrow.h"
+#include "motion/arrow.h"
 #include "motion/sig/object_frames.h"
-#include "motion/sig/pack_designs.h"
+#include "motion/packs/designs.h"
 #include "raster/path.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "motion/sig/object_frames.h"
-#include "motion/sig/pack_designs.h"
+#include "motion/packs/designs.h"
 
 namespace {
 

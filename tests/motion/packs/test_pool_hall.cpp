@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "motion/canvas.h"
-#include "motion/sig/arrow.h"
+#include "motion/arrow.h"
 #include "motion/sig/object_frames.h"
-#include "motion/sig/pack_designs.h"
+#include "motion/packs/designs.h"
 #include "raster/transform.h"
 
 namespace {

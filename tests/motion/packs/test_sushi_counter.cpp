@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "motion/packs/sushi_counter.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/object_frames.h"
-#include "motion/sig/pack_designs.h"
+#include "motion/packs/designs.h"
 #include "motion/pipeline/draw_motion_frame.h"
 
 namespace {

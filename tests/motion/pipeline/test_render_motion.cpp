@@ -6,7 +6,7 @@
 
 #include "config/cursor_config.h"
 #include "motion/pipeline/draw_motion_frame.h"
-#include "motion/pipeline/frame_renderer.h"
+#include "motion/frame_renderer.h"
 #include "motion/pipeline/render_motion.h"
 #include "motion/sig/designs.h"
 

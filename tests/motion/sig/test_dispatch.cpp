@@ -7,7 +7,7 @@
 
 #include "config/sig_names.h"
 #include "motion/canvas.h"
-#include "motion/sig/arrow.h"
+#include "motion/arrow.h"
 #include "motion/sig/designs.h"
 
 namespace {

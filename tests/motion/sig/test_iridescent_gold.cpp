@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "design_canvas.h"
-#include "motion/sig/arrow.h"
+#include "motion/arrow.h"
 
 namespace {
 

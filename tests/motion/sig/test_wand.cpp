@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "design_canvas.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/arrow.h"
+#include "motion/design_helpers.h"
 
 namespace {
 

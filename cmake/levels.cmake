@@ -1,0 +1,73 @@
+# The level table of src/ (MORLO_LEVELS in the top-level CMakeLists.txt): each
+# row is a level number followed by the module folders at that level, paths
+# below src/.
+
+# Adds every module folder of the table, lowest level first.
+function(morlo_add_modules)
+  foreach(row IN LISTS MORLO_LEVELS)
+    string(REGEX REPLACE "^ *[0-9]+ +" "" folders "${row}")
+    separate_arguments(folders)
+    foreach(folder IN LISTS folders)
+      if(EXISTS ${PROJECT_SOURCE_DIR}/src/${folder}/CMakeLists.txt)
+        add_subdirectory(src/${folder})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Fails the configure when a library links one of its own level or above, or
+# when a folder of src/ builds targets but has no row in the table.
+function(morlo_check_levels)
+  set(known_dirs "")
+  foreach(row IN LISTS MORLO_LEVELS)
+    string(REGEX MATCH "^ *([0-9]+)" _ "${row}")
+    set(level ${CMAKE_MATCH_1})
+    string(REGEX REPLACE "^ *[0-9]+ +" "" folders "${row}")
+    separate_arguments(folders)
+    foreach(folder IN LISTS folders)
+      set(dir ${PROJECT_SOURCE_DIR}/src/${folder})
+      list(APPEND known_dirs ${dir})
+      if(NOT EXISTS ${dir}/CMakeLists.txt)
+        continue()
+      endif()
+      get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+      foreach(target IN LISTS targets)
+        set(level_of_${target} ${level})
+        set(folder_of_${target} ${folder})
+      endforeach()
+      set(targets_of_${folder} ${targets})
+    endforeach()
+  endforeach()
+
+  # Every folder of src/ that CMake entered must be in the table.
+  file(GLOB_RECURSE lists LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/src/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(dir ${list} DIRECTORY)
+    if(NOT dir IN_LIST known_dirs)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${dir})
+      message(FATAL_ERROR "src/${folder} has no row in the level table (MORLO_LEVELS in CMakeLists.txt)")
+    endif()
+  endforeach()
+
+  foreach(row IN LISTS MORLO_LEVELS)
+    string(REGEX REPLACE "^ *[0-9]+ +" "" folders "${row}")
+    separate_arguments(folders)
+    foreach(folder IN LISTS folders)
+      foreach(target IN LISTS targets_of_${folder})
+        get_target_property(links ${target} LINK_LIBRARIES)
+        get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+        foreach(link IN LISTS links interface_links)
+          string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+          if(NOT DEFINED level_of_${link} OR folder_of_${link} STREQUAL folder)
+            continue()
+          endif()
+          if(NOT level_of_${link} LESS level_of_${target})
+            message(FATAL_ERROR
+              "${target} (src/${folder}, level ${level_of_${target}}) links ${link} "
+              "(src/${folder_of_${link}}, level ${level_of_${link}}): a library links only to lower levels")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()

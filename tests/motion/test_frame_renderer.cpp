@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "config/cursor_config.h"
+#include "motion/frame_geometry.h"
+#include "motion/frame_renderer.h"
+
+namespace {
+
+// 1 × 1 design units with the hotspot in the middle: 24 × 24 pixels at size 24.
+motion::FrameSpec square_spec(std::uint32_t frames) {
+    return motion::FrameSpec{{0.5f, 0.5f}, {0.5f, 0.5f}, 1.0f, 1.0f, frames, 40};
+}
+
+// Writes one premultiplied pixel at (0, 0).
+motion::DrawFrame put_pixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    return [=](motion::Canvas& canvas, float) {
+        std::uint8_t* p = canvas.pixmap.data().data();
+        p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    };
+}
+
+std::vector<std::uint8_t> first_pixel(const render::Rendered& r) {
+    return {r.frames[0].rgba.begin(), r.frames[0].rgba.begin() + 4};
+}
+
+TEST(FrameRenderer, FramesComeBackInIndexOrderWhateverTheWorkers) {
+    const config::CursorConfig design;
+    // Each frame records its phase in its first pixel's red channel.
+    const motion::DrawFrame stamp = [](motion::Canvas& canvas, float t) {
+        std::uint8_t* p = canvas.pixmap.data().data();
+        p[0] = std::uint8_t(t * 40.0f + 0.5f);
+        p[3] = 255;
+    };
+    for (std::uint32_t workers : {1u, 3u, 16u}) {
+        auto r = motion::render_frames(square_spec(40), design, 1.0f, stamp, workers);
+        ASSERT_TRUE(r.ok()) << r.error();
+        ASSERT_EQ(r->frames.size(), 40u);
+        for (std::uint32_t i = 0; i < 40; ++i) EXPECT_EQ(r->frames[i].rgba[0], i) << workers << " workers";
+        EXPECT_EQ(r->frame_ms, 40u);
+        EXPECT_FALSE(r->pixelated);
+    }
+}
+
+TEST(FrameRenderer, EachShareIsDrawnInOrderOnOneWorker) {
+    const config::CursorConfig design;
+    std::mutex lock;
+    std::map<std::thread::id, std::vector<std::uint32_t>> drawn_by;
+    const motion::DrawFrame record = [&](motion::Canvas&, float t) {
+        std::lock_guard<std::mutex> hold(lock);
+        drawn_by[std::this_thread::get_id()].push_back(std::uint32_t(t * 24.0f + 0.5f));
+    };
+    ASSERT_TRUE(motion::render_frames(square_spec(24), design, 1.0f, record, 16).ok());
+    EXPECT_EQ(drawn_by.count(std::this_thread::get_id()), 0u) << "the caller only waits";
+    EXPECT_LE(drawn_by.size(), std::size_t(motion::frame_worker_count()));
+    // Share k is frames k and k + 16 (k < 8) or k alone: on one thread, in
+    // that order, with nothing of another share in between.
+    std::map<std::uint32_t, int> frames_seen;
+    for (const auto& [id, frames] : drawn_by) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            ++frames_seen[frames[i]];
+            if (frames[i] < 8) {
+                ASSERT_LT(i + 1, frames.size()) << "frame " << frames[i] << " alone";
+                EXPECT_EQ(frames[i + 1], frames[i] + 16);
+            }
+            if (frames[i] >= 16) {
+                ASSERT_GT(i, 0u);
+                EXPECT_EQ(frames[i - 1], frames[i] - 16);
+            }
+        }
+    }
+    EXPECT_EQ(frames_seen.size(), 24u);
+    for (const auto& [frame, times] : frames_seen) EXPECT_EQ(times, 1) << "frame " << frame;
+}
+
+TEST(FrameRenderer, PixelsAreUnpremultipliedAndTheHotspotPlaced) {
+    config::CursorConfig design;
+    struct Case {
+        std::uint8_t in[4];
+        std::uint8_t out[4];
+    };
+    const Case cases[] = {
+        {{100, 50, 0, 128}, {199, 100, 0, 128}},
+        {{0, 0, 0, 0}, {0, 0, 0, 0}},
+        {{30, 60, 90, 255}, {30, 60, 90, 255}},
+        {{1, 1, 1, 1}, {255, 255, 255, 1}},
+    };
+    for (const Case& c : cases) {
+        auto r = motion::render_frames(square_spec(2), design, 1.0f, put_pixel(c.in[0], c.in[1], c.in[2], c.in[3]), 2);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(first_pixel(*r), std::vector<std::uint8_t>(c.out, c.out + 4)) << int(c.in[0]);
+        EXPECT_EQ(r->frames[0].width, 24u);
+        EXPECT_EQ(r->frames[0].hot_x, 12u);
+        EXPECT_EQ(r->frames[0].hot_y, 12u);
+    }
+    // A hotspot at the far edge is kept inside the picture.
+    motion::FrameSpec corner = square_spec(1);
+    corner.hotspot = {1.0f, 1.0f};
+    auto r = motion::render_frames(corner, design, 1.0f, put_pixel(0, 0, 0, 0), 1);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->frames[0].hot_x, 23u);
+    EXPECT_EQ(r->frames[0].hot_y, 23u);
+}
+
+TEST(FrameRenderer, HueTurnsAfterUnpremultiplyingAndOnlyPastHalfADegree) {
+    struct Case {
+        float hue;
+        std::uint8_t in[4];
+        std::uint8_t out[4];
+    };
+    const Case cases[] = {
+        {0.4f, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {-0.5f, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {-90.0f, {255, 0, 0, 255}, {127, 0, 255, 255}},
+        {120.0f, {255, 0, 0, 255}, {0, 255, 0, 255}},
+        // Un-premultiplied first: (100, 0, 0, 100) is full red at alpha 100.
+        {120.0f, {100, 0, 0, 100}, {0, 255, 0, 100}},
+        {120.0f, {128, 128, 128, 255}, {128, 128, 128, 255}},
+        {std::nanf(""), {255, 0, 0, 255}, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        config::CursorConfig design;
+        design.anim_hue = c.hue;
+        auto r = motion::render_frames(square_spec(1), design, 1.0f, put_pixel(c.in[0], c.in[1], c.in[2], c.in[3]), 1);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(first_pixel(*r), std::vector<std::uint8_t>(c.out, c.out + 4)) << "hue " << c.hue;
+    }
+}
+
+TEST(FrameRenderer, SpeedSetsTheFrameTime) {
+    config::CursorConfig design;
+    design.anim_speed = 2.0f;
+    auto r = motion::render_frames(square_spec(3), design, 1.0f, put_pixel(0, 0, 0, 0), 4);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->frame_ms, 20u);
+}
+
+TEST(FrameRenderer, ACanvasThatCannotBeMadeFailsTheRender) {
+    const config::CursorConfig design;
+    const motion::FrameSpec empty{{0, 0}, {0, 0}, 0.0f, 1.0f, 4, 40};
+    auto r = motion::render_frames(empty, design, 1.0f, put_pixel(0, 0, 0, 0), 2);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), "frame render");
+}
+
+}  // namespace
