@@ -173,7 +173,9 @@ TEST(JsonReader, IntegerFieldsTakeTheirWholeRange) {
         std::uint32_t v = 7;
         bool ok = r.read_u32(v) && r.end();
         EXPECT_EQ(ok, c.ok) << c.text;
-        if (ok) EXPECT_EQ(v, c.value) << c.text;
+        if (ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
         else EXPECT_EQ(r.error_text(), c.message) << c.text;
     }
 }

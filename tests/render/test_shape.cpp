@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/render.h"
@@ -136,8 +137,13 @@ TEST(StillShape, NoOutlineMeansNoDarkRim) {
     d.outline_width = 0;
     d.shadow = false;
     auto f = shape_frame(d);
-    for (std::size_t k = 0; k < f.rgba.size(); k += 4)
-        if (f.rgba[k + 3] > 0) ASSERT_EQ(f.rgba[k], 255);
+    std::size_t drawn = 0;
+    for (std::size_t k = 0; k < f.rgba.size(); k += 4) {
+        if (f.rgba[k + 3] == 0) continue;
+        ++drawn;
+        ASSERT_EQ(f.rgba[k], 255);
+    }
+    EXPECT_GT(drawn, 100u);  // a diamond was drawn at all
 }
 
 TEST(StillShape, UnusableNumbersAreErrorsNotFrames) {
@@ -168,5 +174,8 @@ TEST(StillShape, SameDesignSamePixels) {
     CursorConfig d = with_shape(Shape::Star);
     d.glow = true;
     d.rotation = 33;
-    EXPECT_EQ(shape_frame(d, 1.5f).rgba, shape_frame(d, 1.5f).rgba);
+    const auto first = shape_frame(d, 1.5f);
+    ASSERT_GT(first.rgba.size(), 0u);
+    EXPECT_TRUE(std::any_of(first.rgba.begin(), first.rgba.end(), [](std::uint8_t v) { return v != 0; }));
+    EXPECT_EQ(first.rgba, shape_frame(d, 1.5f).rgba);
 }

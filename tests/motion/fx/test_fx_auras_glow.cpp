@@ -97,7 +97,9 @@ TEST(GlowAuras, GlitchFramesLeaveOrSplitThePixels) {
             EXPECT_EQ(motion_test::px(c, std::uint32_t(60 - ca), y).r, 255) << t << " " << y;
             EXPECT_EQ(motion_test::px(c, 60, y).g, 255);
             EXPECT_EQ(motion_test::px(c, std::uint32_t(60 + ca), y).b, 255);
-            if (ca > 0) EXPECT_EQ(motion_test::px(c, 60, y).r, 0);
+            if (ca > 0) {
+                EXPECT_EQ(motion_test::px(c, 60, y).r, 0);
+            }
         }
     }
     EXPECT_TRUE(saw_still);

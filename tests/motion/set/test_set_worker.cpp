@@ -36,6 +36,7 @@ TEST(CursorSetWorker, PassesTheDesignsRenderErrorOn) {
 TEST(CursorSetWorker, NobodyListeningIsNoError) {
     auto [tx, rx] = morlo::make_channel<set::SetAnswer>();
     { auto gone = std::move(rx); }
-    set::cursor_set_worker(std::move(tx), config::CursorConfig{}, 1.0f);
-    SUCCEED();
+    // The worker still builds the set and then drops the answer without
+    // throwing or blocking.
+    EXPECT_NO_THROW(set::cursor_set_worker(std::move(tx), config::CursorConfig{}, 1.0f));
 }

@@ -6,7 +6,7 @@
 // Sections: Liquid Cooling · Quantum Chip · Radar Scope · Maglev ·
 // Space Blanket.
 
-#include "motion/tech/tech_lab_110.h"
+#include "motion/tech/cooling_quantum_radar_maglev_blanket.h"
 
 #include <algorithm>
 #include <array>

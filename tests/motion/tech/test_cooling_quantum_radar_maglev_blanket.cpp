@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "motion/canvas.h"
-#include "motion/tech/tech_lab_110.h"
+#include "motion/tech/cooling_quantum_radar_maglev_blanket.h"
 #include "motion/sig/object_frames.h"
 #include "motion/tech/designs.h"
 #include "raster/path.h"
@@ -29,7 +29,7 @@ const Design designs[] = {
     {"SpaceBlanket", tech::draw_space_blanket},
 };
 
-TEST(TechLab110, EveryDesignIsAPureFunctionOfThePhase) {
+TEST(CoolingQuantumRadarMaglevBlanket, EveryDesignIsAPureFunctionOfThePhase) {
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         const Frame a = draw(d.fn, room, 0.37f);
@@ -42,7 +42,7 @@ TEST(TechLab110, EveryDesignIsAPureFunctionOfThePhase) {
     }
 }
 
-TEST(TechLab110, LoopsCloseExceptTheCoolantDashes) {
+TEST(CoolingQuantumRadarMaglevBlanket, LoopsCloseExceptTheCoolantDashes) {
     // Liquid Cooling's dashes step back 0.08 units at the seam by design.
     for (const Design& d : designs) {
         if (d.fn == tech::draw_liquid_cooling) continue;
@@ -51,7 +51,7 @@ TEST(TechLab110, LoopsCloseExceptTheCoolantDashes) {
     }
 }
 
-TEST(TechLab110, CoolantLoopRunsFromBelowTheTipRoundTheNotch) {
+TEST(CoolingQuantumRadarMaglevBlanket, CoolantLoopRunsFromBelowTheTipRoundTheNotch) {
     const raster::Path loop = tech::coolant_loop_path();
     using V = raster::PathVerb;
     EXPECT_EQ(loop.verbs(), (std::vector<V>{V::Move, V::Line, V::Quad, V::Line, V::Quad, V::Line}));
@@ -62,7 +62,7 @@ TEST(TechLab110, CoolantLoopRunsFromBelowTheTipRoundTheNotch) {
     EXPECT_EQ(p.back().y, 0.14f);
 }
 
-TEST(TechLab110, CoolantDashesFlowAlongTheTube) {
+TEST(CoolingQuantumRadarMaglevBlanket, CoolantDashesFlowAlongTheTube) {
     // On the tube's first stretch, 0.085 units from its start: a gap between
     // dashes at t = 0, so the bare cyan core; 0.05 units of flow later a dash.
     const raster::Point on_tube{0.055f, 0.245f};
@@ -72,7 +72,7 @@ TEST(TechLab110, CoolantDashesFlowAlongTheTube) {
     EXPECT_EQ(dashed[3], 255);
 }
 
-TEST(TechLab110, QuantumCoreBreathesOncePerLoop) {
+TEST(CoolingQuantumRadarMaglevBlanket, QuantumCoreBreathesOncePerLoop) {
     const raster::Point core{0.17f, 0.5f};
     struct Case {
         float t;
@@ -91,7 +91,7 @@ TEST(TechLab110, QuantumCoreBreathesOncePerLoop) {
     EXPECT_GT(blue_at(full, 0.1f), blue_at(rest, 0.1f) + 20);
 }
 
-TEST(TechLab110, RadarBeamSweepsClockwiseFromStraightUp) {
+TEST(CoolingQuantumRadarMaglevBlanket, RadarBeamSweepsClockwiseFromStraightUp) {
     // Above the centre the beam lies over the vertical cross-hair at t = 0;
     // half a loop later only the faint cross-hair is left.
     const raster::Point above{0.2f, 0.45f};
@@ -108,7 +108,7 @@ TEST(TechLab110, RadarBeamSweepsClockwiseFromStraightUp) {
     EXPECT_GT(lit, faded + 300);
 }
 
-TEST(TechLab110, MaglevPulsesRaceDownTheStripe) {
+TEST(CoolingQuantumRadarMaglevBlanket, MaglevPulsesRaceDownTheStripe) {
     // The first pulse reaches the middle of the stripe (u = 0.5) at t = 0.25;
     // at t = 0.125 no pulse is there.
     const raster::Point mid_stripe{0.21f, 0.49f};
@@ -119,7 +119,7 @@ TEST(TechLab110, MaglevPulsesRaceDownTheStripe) {
     EXPECT_LE(max_difference(draw(tech::draw_maglev, room, 0.1f), draw(tech::draw_maglev, room, 0.6f)), 2);
 }
 
-TEST(TechLab110, SpaceBlanketFacetsStayGold) {
+TEST(CoolingQuantumRadarMaglevBlanket, SpaceBlanketFacetsStayGold) {
     for (const float t : {0.0f, 0.3f, 0.7f}) {
         const Frame f = draw(tech::draw_space_blanket, room, t);
         for (const raster::Point p : {raster::Point{0.08f, 0.3f}, {0.2f, 0.5f}, {0.05f, 0.62f}}) {

@@ -11,7 +11,7 @@
 
 #include "motion/color.h"
 #include "motion/gradient.h"
-#include "motion/tech/tech_lab_108.h"
+#include "motion/tech/cathode_floppy_dial_up_motherboard_fiber.h"
 #include "motion/pack_helpers.h"
 #include "motion/tech/tech_lab_helpers.h"
 #include "motion/arrow.h"

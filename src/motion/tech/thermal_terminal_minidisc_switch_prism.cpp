@@ -4,7 +4,7 @@
 // "Laser Prism" (a beam split into six rays). All draw through the identity
 // pen and end with the collection's two-stroke outline.
 
-#include "motion/tech/tech_lab_111.h"
+#include "motion/tech/thermal_terminal_minidisc_switch_prism.h"
 
 #include <algorithm>
 #include <cmath>

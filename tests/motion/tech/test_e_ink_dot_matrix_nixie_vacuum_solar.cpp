@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "motion/pack_helpers.h"
-#include "motion/tech/tech_lab_109.h"
+#include "motion/tech/e_ink_dot_matrix_nixie_vacuum_solar.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/object_frames.h"
 #include "motion/tech/designs.h"
@@ -33,14 +33,14 @@ const Design designs[] = {
     {"SolarArray", 55, tech::draw_solar_array},
 };
 
-TEST(TechLab109, FramesAreRepeatableAndLandedDesignsAreNotPending) {
+TEST(EInkDotMatrixNixieVacuumSolar, FramesAreRepeatableAndLandedDesignsAreNotPending) {
     for (const Design& d : designs) {
         EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(d.id))) << d.name;
         for (const float t : {0.0f, 0.37f, 0.61f}) EXPECT_EQ(draw(d.fn, room, t).bytes(), draw(d.fn, room, t).bytes()) << d.name << " " << t;
     }
 }
 
-TEST(TechLab109, LoopsCloseExceptForTheEInkPage) {
+TEST(EInkDotMatrixNixieVacuumSolar, LoopsCloseExceptForTheEInkPage) {
     for (const Design& d : designs) {
         const int seam = max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f));
         // E-Ink shows its second page from the refresh to the end of the loop
@@ -53,7 +53,7 @@ TEST(TechLab109, LoopsCloseExceptForTheEInkPage) {
     }
 }
 
-TEST(TechLab109, DotGridAndDiagonalSelection) {
+TEST(EInkDotMatrixNixieVacuumSolar, DotGridAndDiagonalSelection) {
     const std::vector<Point> grid = tech::dot_grid_points(0, 13);
     ASSERT_EQ(grid.size(), 273u);
     EXPECT_FLOAT_EQ(grid[0].x, 0.02f);
@@ -75,7 +75,7 @@ TEST(TechLab109, DotGridAndDiagonalSelection) {
     for (std::size_t i = 1; i < band.size(); ++i) EXPECT_LE(band[i - 1].x, band[i].x);
 }
 
-TEST(TechLab109, DotMatrixPrintHeadSweepsOnlyInsideItsWindow) {
+TEST(EInkDotMatrixNixieVacuumSolar, DotMatrixPrintHeadSweepsOnlyInsideItsWindow) {
     const Frame idle = draw(tech::draw_dot_matrix, room, 0.0f);
     // The head is the only moving layer: before it reaches the first dot and
     // after it leaves the last, the frame is the idle one.
@@ -95,7 +95,7 @@ TEST(TechLab109, DotMatrixPrintHeadSweepsOnlyInsideItsWindow) {
     EXPECT_EQ(idle.at({0.57f, 0.04f})[3], 0);
 }
 
-TEST(TechLab109, EInkFlashesAndTurnsThePage) {
+TEST(EInkDotMatrixNixieVacuumSolar, EInkFlashesAndTurnsThePage) {
     const Point paper{0.3f, 0.585f};  // between two text lines
     const struct {
         float t;
@@ -133,7 +133,7 @@ TEST(TechLab109, EInkFlashesAndTurnsThePage) {
     EXPECT_GT(checked, 0);
 }
 
-TEST(TechLab109, NixieLightsTheDigitTableSegments) {
+TEST(EInkDotMatrixNixieVacuumSolar, NixieLightsTheDigitTableSegments) {
     EXPECT_EQ(tech::nixie_digit(0.05f), 0u);
     EXPECT_EQ(tech::nixie_digit(0.95f), 9u);
     EXPECT_EQ(tech::nixie_digit(0.15f), 1u);
@@ -158,7 +158,7 @@ TEST(TechLab109, NixieLightsTheDigitTableSegments) {
     }
 }
 
-TEST(TechLab109, SegmentPathsAndFilamentAreOpenLines) {
+TEST(EInkDotMatrixNixieVacuumSolar, SegmentPathsAndFilamentAreOpenLines) {
     const std::uint8_t indices[] = {6, 0};
     const std::vector<raster::Path> paths = tech::segment_paths(indices, tech::nixie_segments);
     ASSERT_EQ(paths.size(), 2u);
@@ -176,7 +176,7 @@ TEST(TechLab109, SegmentPathsAndFilamentAreOpenLines) {
     EXPECT_FLOAT_EQ(filament.points().back().y, 0.32f);
 }
 
-TEST(TechLab109, VacuumTubeFilamentGlintAndBase) {
+TEST(EInkDotMatrixNixieVacuumSolar, VacuumTubeFilamentGlintAndBase) {
     // The middle of the filament's second run, away from the glint's path
     // early and late in the loop: the core colour stays between its dim
     // (208, 145, 85) and bright (255, 230, 160) ends.
@@ -199,7 +199,7 @@ TEST(TechLab109, VacuumTubeFilamentGlintAndBase) {
     EXPECT_LT(early.brightness({0.03f, 0.78f}), 3 * 0x40);
 }
 
-TEST(TechLab109, SolarArrayCellsAndGlintWindow) {
+TEST(EInkDotMatrixNixieVacuumSolar, SolarArrayCellsAndGlintWindow) {
     const Frame still = draw(tech::draw_solar_array, room, 0.0f);
     // The glint is the only moving layer and is gone for t ≤ 0.1 and t ≥ 0.7.
     for (const float t : {0.1f, 0.7f, 0.85f}) EXPECT_EQ(draw(tech::draw_solar_array, room, t).bytes(), still.bytes()) << t;

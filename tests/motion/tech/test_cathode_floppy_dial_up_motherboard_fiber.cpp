@@ -6,7 +6,7 @@
 
 #include "motion/canvas.h"
 #include "motion/pack_helpers.h"
-#include "motion/tech/tech_lab_108.h"
+#include "motion/tech/cathode_floppy_dial_up_motherboard_fiber.h"
 #include "motion/tech/tech_lab_helpers.h"
 #include "motion/pen.h"
 #include "motion/sig/object_frames.h"
@@ -38,7 +38,7 @@ constexpr std::array<Design, 5> designs{{
     {"FiberOptic", tech::draw_fiber_optic, Seam::Jumps},
 }};
 
-TEST(TechLab108, EveryDesignIsDeterministicOpaqueInsideAndLoopsWhereItShould) {
+TEST(CathodeFloppyDialUpMotherboardFiber, EveryDesignIsDeterministicOpaqueInsideAndLoopsWhereItShould) {
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         for (const float t : {0.0f, 0.37f, 0.81f}) {
@@ -64,7 +64,7 @@ TEST(TechLab108, EveryDesignIsDeterministicOpaqueInsideAndLoopsWhereItShould) {
     }
 }
 
-TEST(TechLab108, CathodeRayIsAGreenScreenWithABandRunningDown) {
+TEST(CathodeFloppyDialUpMotherboardFiber, CathodeRayIsAGreenScreenWithABandRunningDown) {
     const Frame f = draw(tech::draw_cathode_ray, room, 0.1f);
     const auto body = f.at({0.15f, 0.7f});
     EXPECT_GT(body[1], body[0]);
@@ -74,7 +74,7 @@ TEST(TechLab108, CathodeRayIsAGreenScreenWithABandRunningDown) {
     EXPECT_GT(lit, f.brightness({0.15f, 0.5f}) + 60);
 }
 
-TEST(TechLab108, FloppyWindowOpensAndShuts) {
+TEST(CathodeFloppyDialUpMotherboardFiber, FloppyWindowOpensAndShuts) {
     EXPECT_FLOAT_EQ(tech::floppy_window_offset(0.0f), 0.03f);
     EXPECT_FLOAT_EQ(tech::floppy_window_offset(0.15f), 0.03f);
     EXPECT_NEAR(tech::floppy_window_offset(0.3f), 0.10f, 1e-6f);
@@ -90,7 +90,7 @@ TEST(TechLab108, FloppyWindowOpensAndShuts) {
     EXPECT_GT(draw(tech::draw_floppy_arrow, room, 0.45f).brightness({0.2f, 0.5f}), 3 * 220);
 }
 
-TEST(TechLab108, DialUpLightsChangeOnlyOnTwelfthsAndGlintOnlyLate) {
+TEST(CathodeFloppyDialUpMotherboardFiber, DialUpLightsChangeOnlyOnTwelfthsAndGlintOnlyLate) {
     // Within one twelfth and before the glint, frames are identical.
     EXPECT_EQ(max_difference(draw(tech::draw_dial_up, room, 0.0f), draw(tech::draw_dial_up, room, 0.08f)), 0);
     // Glint finished by t = 0.9: same step, same picture.
@@ -115,7 +115,7 @@ TEST(TechLab108, DialUpLightsChangeOnlyOnTwelfthsAndGlintOnlyLate) {
     EXPECT_GT(changes, 0);
 }
 
-TEST(TechLab108, MotherboardPulseRunsAlongTraceZero) {
+TEST(CathodeFloppyDialUpMotherboardFiber, MotherboardPulseRunsAlongTraceZero) {
     // Trace 0 is 0.31 + 0.08√2 + 0.25 long; its dash begins frac(2t) × (length
     // + 0.3) − 0.15 along it. Choose t so that the dash covers 0.1 … 0.17,
     // around (0.03, 0.275).
@@ -130,7 +130,7 @@ TEST(TechLab108, MotherboardPulseRunsAlongTraceZero) {
     EXPECT_LT(draw(tech::draw_motherboard, room, 0.5f).brightness({0.15f, 0.4f}), 3 * 70);
 }
 
-TEST(TechLab108, FiberOpticPulseHeadIsBrightWhereItStands) {
+TEST(CathodeFloppyDialUpMotherboardFiber, FiberOpticPulseHeadIsBrightWhereItStands) {
     // Fibre 3 ends at (0.36, 0.96); half way its pulse head sits at (0.19, 0.505).
     const float h = packs::hash_unit(3u * 0x9E3779B9u);
     const float t = (0.5f - h + (h > 0.5f ? 1.0f : 0.0f)) / 1.5f;
@@ -140,7 +140,7 @@ TEST(TechLab108, FiberOpticPulseHeadIsBrightWhereItStands) {
     EXPECT_LT(later.brightness({0.19f, 0.505f}), 3 * 150);
 }
 
-TEST(TechLab108, GlassBodyKeepsOnlyTheSharedAlphaBits) {
+TEST(CathodeFloppyDialUpMotherboardFiber, GlassBodyKeepsOnlyTheSharedAlphaBits) {
     const raster::Path body = raster::Path::rect(0.0f, 0.0f, 1.2f, 1.2f).value();
     // (1.0, 1.1) lies past the gradient's end and outside the sheen, over the
     // shadow (#0A1428 a50).
@@ -157,7 +157,7 @@ TEST(TechLab108, GlassBodyKeepsOnlyTheSharedAlphaBits) {
     }
 }
 
-TEST(TechLab108, StrokeToPathOutlinesOrReturnsTheInput) {
+TEST(CathodeFloppyDialUpMotherboardFiber, StrokeToPathOutlinesOrReturnsTheInput) {
     const std::array<raster::Point, 2> ends{{{0.0f, 0.0f}, {1.0f, 0.0f}}};
     const raster::Path line = packs::polyline_path(ends);
     const raster::Rect box = tech::stroke_to_path(line, 0.2f).bounds();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "motion/tech/tech_lab_111.h"
+#include "motion/tech/thermal_terminal_minidisc_switch_prism.h"
 #include "motion/sig/object_frames.h"
 #include "motion/tech/designs.h"
 
@@ -27,7 +27,7 @@ const Design designs[] = {
 
 bool is_phosphor(const std::array<int, 4>& c) { return c[1] > 200 && c[0] < 140 && c[2] < 160; }
 
-TEST(TechLab111, EveryDesignIsDeterministicPaintsTheTipAndClosesItsLoop) {
+TEST(ThermalTerminalMinidiscSwitchPrism, EveryDesignIsDeterministicPaintsTheTipAndClosesItsLoop) {
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         const Frame a = draw(d.fn, room, 0.37f);
@@ -41,7 +41,7 @@ TEST(TechLab111, EveryDesignIsDeterministicPaintsTheTipAndClosesItsLoop) {
     }
 }
 
-TEST(TechLab111, ThermalPaletteRunsFromDeepBlueToWhiteAndStaysThere) {
+TEST(ThermalTerminalMinidiscSwitchPrism, ThermalPaletteRunsFromDeepBlueToWhiteAndStaysThere) {
     struct Case {
         float x;
         std::uint32_t colour;
@@ -53,7 +53,7 @@ TEST(TechLab111, ThermalPaletteRunsFromDeepBlueToWhiteAndStaysThere) {
     for (const Case& c : cases) EXPECT_EQ(tech::thermal_palette(c.x), c.colour) << c.x;
 }
 
-TEST(TechLab111, TerminalTypesTenBlocksAndTheCursorWalksAlong) {
+TEST(ThermalTerminalMinidiscSwitchPrism, TerminalTypesTenBlocksAndTheCursorWalksAlong) {
     // Block centres and the cursor bar's centre in cells 0, 1, 9 and 10.
     const raster::Point block1{0.194f, 0.4125f}, block9{0.314f, 0.5025f};
     const raster::Point cursor0{0.155f, 0.4325f}, cursor10{0.155f, 0.6125f};
@@ -72,7 +72,7 @@ TEST(TechLab111, TerminalTypesTenBlocksAndTheCursorWalksAlong) {
     EXPECT_TRUE(is_phosphor(full.at(cursor10)));
 }
 
-TEST(TechLab111, MinidiscGlintCrossesOnlyTheMiddleOfTheLoop) {
+TEST(ThermalTerminalMinidiscSwitchPrism, MinidiscGlintCrossesOnlyTheMiddleOfTheLoop) {
     // On the body, away from the disc and shutter, on the band's line at t = 0.55.
     const raster::Point p{0.3f, 0.4f};
     const auto quiet = draw(tech::draw_minidisc, room, 0.1f).at(p);
@@ -81,7 +81,7 @@ TEST(TechLab111, MinidiscGlintCrossesOnlyTheMiddleOfTheLoop) {
     EXPECT_GT(lit[0] + lit[1] + lit[2], quiet[0] + quiet[1] + quiet[2] + 60);
 }
 
-TEST(TechLab111, MinidiscLettersLieOnTheShutter) {
+TEST(ThermalTerminalMinidiscSwitchPrism, MinidiscLettersLieOnTheShutter) {
     const raster::Rect d = tech::letter_d_path().bounds();
     // Half the 0.01 stroke width inside the shutter's 0.04–0.2 × 0.22–0.32.
     EXPECT_GE(d.left - 0.005f, 0.04f);
@@ -90,7 +90,7 @@ TEST(TechLab111, MinidiscLettersLieOnTheShutter) {
     EXPECT_LE(d.bottom + 0.005f, 0.32f);
 }
 
-TEST(TechLab111, SwitchPathsHaveTheirSizes) {
+TEST(ThermalTerminalMinidiscSwitchPrism, SwitchPathsHaveTheirSizes) {
     const raster::Rect spring = tech::spring_path(0.19f, 0.5f, 0.86f, 7).bounds();
     EXPECT_NEAR(spring.left, 0.12f, 1e-6f);
     EXPECT_NEAR(spring.right, 0.26f, 1e-6f);
@@ -104,7 +104,7 @@ TEST(TechLab111, SwitchPathsHaveTheirSizes) {
     EXPECT_NEAR(stem.bottom, 0.5f, 1e-6f);
 }
 
-TEST(TechLab111, KeyIsDeepestAtPressAndBackAtRestLater) {
+TEST(ThermalTerminalMinidiscSwitchPrism, KeyIsDeepestAtPressAndBackAtRestLater) {
     // Only a pressed stem (0.08 down) reaches below y = 0.42.
     const raster::Point below_rest{0.19f, 0.46f};
     const auto red = [](const std::array<int, 4>& c) { return c[0] > 180 && c[1] < 90; };
@@ -113,7 +113,7 @@ TEST(TechLab111, KeyIsDeepestAtPressAndBackAtRestLater) {
     EXPECT_FALSE(red(draw(tech::draw_mech_switch, room, 0.0f).at(below_rest)));
 }
 
-TEST(TechLab111, LaserSparkleFlashesOnlyMidLoop) {
+TEST(ThermalTerminalMinidiscSwitchPrism, LaserSparkleFlashesOnlyMidLoop) {
     // In the sparkle's core, right of the entry beam.
     const raster::Point p{0.065f, 0.11f};
     const auto dark = draw(tech::draw_laser_prism, room, 0.0f).at(p);

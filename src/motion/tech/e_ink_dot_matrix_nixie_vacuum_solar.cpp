@@ -5,7 +5,7 @@
 // (photovoltaic cells crossed by a sun glint). All draw through the
 // identity pen.
 
-#include "motion/tech/tech_lab_109.h"
+#include "motion/tech/e_ink_dot_matrix_nixie_vacuum_solar.h"
 
 #include <algorithm>
 #include <cmath>
