@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "library/gallery.h"
-#include "motion/pipeline/frame_geometry.h"
+#include "motion/frame_geometry.h"
 #include "render/render.h"
 
 namespace {

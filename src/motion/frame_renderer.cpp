@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "motion/hue.h"
-#include "motion/pipeline/frame_workers.h"
+#include "motion/frame_workers.h"
 
 namespace motion {
 

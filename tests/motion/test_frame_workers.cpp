@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "config/cursor_config.h"
-#include "motion/pipeline/frame_geometry.h"
-#include "motion/pipeline/frame_renderer.h"
-#include "motion/pipeline/frame_workers.h"
+#include "motion/frame_geometry.h"
+#include "motion/frame_renderer.h"
+#include "motion/frame_workers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "motion/pipeline/frame_workers.h"
+#include "motion/frame_workers.h"
 
 #include <condition_variable>
 #include <deque>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "motion/pipeline/frame_geometry.h"
+#include "motion/frame_geometry.h"
 
 namespace motion {
 
