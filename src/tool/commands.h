@@ -23,6 +23,8 @@ int render_design(Args args);
 int sheet(Args args);
 // `sheet roles`: the 14 roles of one design (the default arrow unless --design).
 int sheet_roles(Args args);
+// `sheet clickfx`: every click-effect kind at five moments, one row per kind.
+int sheet_clickfx(Args args);
 int draw_brand(Args args);
 
 // Reads a whole file; false when it cannot be read.

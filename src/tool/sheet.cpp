@@ -232,6 +232,8 @@ const std::vector<Kind>& kinds() {
 }  // namespace
 
 int sheet(Args args) {
+    for (const auto& arg : args)
+        if (arg == "clickfx") return sheet_clickfx(args);
     std::string kind_name, out;
     float scale = 0.0f;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -245,7 +247,7 @@ int sheet(Args args) {
     for (const auto& k : kinds())
         if (k.name == kind_name) kind = &k;
     if (!kind || out.empty()) {
-        std::fprintf(stderr, "usage: morlo-tool sheet KIND --out FILE.png [--scale S] [--design FILE]\nkinds: roles");
+        std::fprintf(stderr, "usage: morlo-tool sheet KIND --out FILE.png [--scale S] [--design FILE]\nkinds: roles clickfx");
         for (const auto& k : kinds()) std::fprintf(stderr, " %.*s", int(k.name.size()), k.name.data());
         std::fprintf(stderr, "\n");
         return 2;

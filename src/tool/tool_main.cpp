@@ -23,7 +23,7 @@ const Command commands[] = {
     {"ani-info", "ani-info FILE", ani_info},
     {"gallery", "gallery", gallery},
     {"render", "render FILE [--scale S] [--out DIR]", render_design},
-    {"sheet", "sheet KIND --out FILE.png [--scale S] [--design FILE (roles)]", sheet},
+    {"sheet", "sheet KIND --out FILE.png [--scale S] [--design FILE (roles)] [--side S --color RRGGBB (clickfx)]", sheet},
     {"draw-brand", "draw-brand --out DIR", draw_brand},
 };
 
