@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
+#include "base/packed_rgba.h"
+
 namespace clickfx {
 
 using Rgb = std::uint32_t;
+using morlo::blue;
+using morlo::green;
+using morlo::red;
 
-inline constexpr Rgb rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return Rgb(r) | Rgb(g) << 8 | Rgb(b) << 16;
-}
-inline constexpr std::uint8_t red(Rgb c) { return std::uint8_t(c); }
-inline constexpr std::uint8_t green(Rgb c) { return std::uint8_t(c >> 8); }
-inline constexpr std::uint8_t blue(Rgb c) { return std::uint8_t(c >> 16); }
+inline constexpr Rgb rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return morlo::rgba(r, g, b, 0); }
 
 inline constexpr Rgb white = rgb(255, 255, 255);
 
