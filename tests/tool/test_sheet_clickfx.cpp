@@ -4,7 +4,7 @@
 
 #include "clickfx/render.h"
 #include "image/decode_image.h"
-#include "render/frame/frame.h"
+#include "frame/frame.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
 
