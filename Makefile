@@ -8,8 +8,10 @@ deps:
 	@scripts/install-deps
 
 # ccache keeps compiled objects across clones and work trees of the project;
-# paths below the checkout are hashed relative to it.
+# paths below the checkout are hashed relative to it, and the build folder
+# itself is left out of the hash so that every work tree shares one cache.
 export CCACHE_BASEDIR = $(CURDIR)
+export CCACHE_NOHASHDIR = 1
 LAUNCHER = -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 configure: deps
