@@ -19,18 +19,6 @@ void section_frame(std::string_view title, const std::function<void()>& content)
     ui::divider(ImGui::GetContentRegionAvail().x);
 }
 
-void effect_studio_section(AppState&) { section_frame("Effect studio"); }
-void motion_tweak_section(AppState&) { section_frame("Tweak it"); }
-
-void animation_section(AppState& state) {
-    section_frame(state.settings.cursor.motion ? "Smooth animation" : "Pixel animation");
-    ui::gap(10);
-    section_frame("Tweak it");
-}
-
-void pixel_cursor_section(AppState&, bool&, bool&) { section_frame("Your cursor"); }
-void pixel_tweak_section(AppState&) { section_frame("Tweak it"); }
-
 bool click_effect_card(AppState&) { return false; }
 
 }  // namespace app

@@ -3,8 +3,7 @@
 //
 // Sections:
 //   shape tiles
-//   size and angle
-//   fill, outline, glow and shadow
+//   the sections: shape, size and angle, fill, outline, glow and shadow
 
 #include <imgui.h>
 
@@ -79,19 +78,17 @@ void shape_grid(std::span<const ShapeTileEntry> row, config::Shape& shape,
     ImGui::PopStyleVar();
 }
 
-// ---- size and angle --------------------------------------------------------------
+}  // namespace
 
 // The chips; a click already shows in the chips after it.
-void size_presets(float& size) {
+void size_chip_row(float& size, std::span<const SizeChip> chips) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6, ImGui::GetStyle().ItemSpacing.y));
-    for (std::size_t i = 0; i < size_chips.size(); ++i) {
+    for (std::size_t i = 0; i < chips.size(); ++i) {
         if (i > 0) ImGui::SameLine();
-        if (theme::chip(size == size_chips[i].size, size_chips[i].label).clicked) size = size_chips[i].size;
+        if (theme::chip(size == chips[i].size, chips[i].label).clicked) size = chips[i].size;
     }
     ImGui::PopStyleVar();
 }
-
-}  // namespace
 
 // ---- the sections ------------------------------------------------------------------
 
@@ -111,7 +108,7 @@ void size_angle_section(AppState& state) {
     section_frame("Size & angle", [&] {
         theme::slider("Size", d.size, size_range.min, size_range.max, {.suffix = " px"});
         theme::slider("Rotation", d.rotation, rotation_range.min, rotation_range.max, {.suffix = "\xc2\xb0"});
-        size_presets(d.size);
+        size_chip_row(d.size, size_chips);
         if (has_line_thickness(d.shape))
             theme::slider("Line thickness", d.thickness, thickness_range.min, thickness_range.max);
     });

@@ -18,6 +18,15 @@ std::uint64_t saturating_count(float x) {
     return static_cast<std::uint64_t>(x);
 }
 
+}  // namespace
+
+std::uint64_t xorshift(std::uint64_t x) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    return x;
+}
+
 Fx random_fx(std::uint64_t state) {
     const std::uint64_t t = state * 6364136223846793005ull;
     auto part = [&](std::uint64_t k) { return (t + k * 1442695040888963407ull) >> 33; };
@@ -31,13 +40,8 @@ Fx random_fx(std::uint64_t state) {
     return fx;
 }
 
-}  // namespace
-
 float draw(std::uint64_t& rng) {
-    std::uint64_t x = rng;
-    x ^= x << 13;
-    x ^= x >> 7;
-    x ^= x << 17;
+    const std::uint64_t x = xorshift(rng);
     rng = x;
     // 53 bits made a single-precision number first, so 1 itself can come out.
     return static_cast<float>(x >> 11) * 0x1p-53f;

@@ -10,6 +10,14 @@
 
 namespace app {
 
+// One step of the 64-bit xorshift generator (13, 7, 17).
+std::uint64_t xorshift(std::uint64_t x);
+
+// The composed effect a generator state stands for, without advancing it:
+// any form, tint, aura and emblem (none included), but never the hollow fill
+// or the plain edge.
+Fx random_fx(std::uint64_t state);
+
 // Advances the 64-bit xorshift state and returns a number in [0, 1].
 float draw(std::uint64_t& rng);
 

@@ -28,6 +28,12 @@
 //   image-controls
 //              the expanded view of an image design; "Center" moves its
 //              click point
+//   effects    the expanded view of a composed effect: each click on
+//              "Randomize" puts a new effect in settings.json
+//   smooth, pixel-controls
+//              the look picker of a built-in motion effect or pixel
+//              animation: its tiles animate; choosing the second smooth tile
+//              makes the design that effect
 //
 // Sections:
 //   pictures: reading the screen, finding rectangles of a colour
@@ -726,6 +732,120 @@ void image_controls_scenario(Run& run) {
     settle_and_save(run, "controls-image-centred.png", [](app::AppState&) { return true; });
 }
 
+// "Randomize" under the "Effect studio" title: the topmost quiet button about
+// 34 high at the left of the steps ("Done" sits at the right).
+std::optional<Box> find_randomize(const Picture& pic) {
+    const Box panel = right_panel(pic);
+    std::optional<Box> best;
+    for (const Box& b : areas_of(pic, idle_control, 80, 30, panel))
+        if (b.height() >= 32 && b.height() <= 36 && b.left < panel.left + 40 && (!best || b.top < best->top)) best = b;
+    return best;
+}
+
+// The look picker's tiles, three to a row, top to bottom and left to right,
+// found by their preview boxes: areas of the box colour (W − 8) × (0.72·W − 4)
+// for a tile W wide, a ring of which stays around any thumbnail. The
+// returned boxes are the boxes, not the whole tiles.
+std::vector<Box> look_tiles(const Picture& pic) {
+    std::vector<Box> tiles;
+    for (const Box& b : areas_of(pic, {38, 38, 42}, 60, 40, right_panel(pic))) {
+        const float expected = 0.72f * static_cast<float>(b.width() + 8) - 4;
+        if (std::abs(static_cast<float>(b.height()) - expected) <= 3) tiles.push_back(b);
+    }
+    // Rows are boxes whose tops lie within a few points of each other.
+    std::sort(tiles.begin(), tiles.end(), [](const Box& x, const Box& y) { return x.top < y.top; });
+    for (std::size_t i = 0; i < tiles.size();) {
+        std::size_t j = i;
+        while (j < tiles.size() && tiles[j].top - tiles[i].top <= 4) ++j;
+        std::sort(tiles.begin() + static_cast<long>(i), tiles.begin() + static_cast<long>(j),
+                  [](const Box& x, const Box& y) { return x.left < y.left; });
+        i = j;
+    }
+    return tiles;
+}
+
+void effects_scenario(Run& run) {
+    Script& s = run.script;
+    open_customize_everything(run);
+    settle_and_save(run, "controls-effects.png", [](app::AppState& st) { return st.customize_open; });
+    auto saved = std::make_shared<std::vector<Motion>>();
+    s.add("the design is a composed effect", [=](app::AppState& st) {
+        const auto& m = st.settings.cursor.motion;
+        if (!check(m && m->kind == MotionKind::Fx, "the design starts as a composed effect")) return Step::Fail;
+        saved->push_back(*m);
+        return Step::Next;
+    });
+    for (int click = 1; click <= 2; ++click) {
+        s.add("the mouse out of the way", [](app::AppState&) {
+            move_mouse(100, 400);
+            return Step::Next;
+        });
+        s.wait_frames(3);
+        s.click("click Randomize", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+            const Picture pic = grab();
+            const auto b = find_randomize(pic);
+            if (!b) {
+                save(pic, run.out / "no-randomize.png");
+                return std::nullopt;
+            }
+            return std::make_pair(b->centre_x(), b->centre_y());
+        });
+        s.add("settings.json holds a new effect", [=](app::AppState& st) {
+            const auto m = config::load_settings().cursor.motion;
+            if (!m || m->kind != MotionKind::Fx || *m == saved->back()) return Step::Wait;
+            if (!check(*m == *st.settings.cursor.motion, "the saved effect is the design's")) return Step::Fail;
+            saved->push_back(*m);
+            return Step::Next;
+        });
+    }
+    settle_and_save(run, "controls-effects-randomized.png", [](app::AppState&) { return true; });
+}
+
+void look_picker_scenario(Run& run, std::string name) {
+    Script& s = run.script;
+    open_customize_everything(run);
+    settle_and_save(run, "controls-" + name + ".png", [](app::AppState& st) { return st.customize_open; });
+    s.add("tiles animate", [&run, name](app::AppState&) {
+        // Two pictures of the first row a little apart differ.
+        static std::optional<Picture> first;
+        static double at = 0;
+        const Picture pic = grab();
+        const auto tiles = look_tiles(pic);
+        if (tiles.size() < 3) return Step::Wait;
+        if (!first) {
+            first = pic;
+            at = now();
+            return Step::Wait;
+        }
+        if (now() - at < 0.4) return Step::Wait;
+        bool differs = false;
+        const int bottom = std::max({tiles[0].bottom, tiles[1].bottom, tiles[2].bottom});
+        for (int y = tiles[0].top - 4; y < bottom && !differs; ++y)
+            for (int x = tiles[0].left; x < tiles[2].right && !differs; ++x) {
+                const Rgb a = first->at(x, y), b = pic.at(x, y);
+                differs = a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        save(pic, run.out / ("controls-" + name + "-later.png"));
+        return check(differs, "the first row of tiles moves") ? Step::Next : Step::Fail;
+    });
+    if (name != "smooth") return;
+    s.add("the mouse out of the way", [](app::AppState&) {
+        move_mouse(100, 400);
+        return Step::Next;
+    });
+    s.wait_frames(3);
+    s.click("click the second tile", [](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const auto tiles = look_tiles(grab());
+        if (tiles.size() < 3) return std::nullopt;
+        return std::make_pair(tiles[1].centre_x(), tiles[1].centre_y());
+    });
+    s.add("the design is that effect", [](app::AppState& st) {
+        const auto& m = st.settings.cursor.motion;
+        return m && *m == Motion::effect(MotionKind::BlueFlame) ? Step::Next : Step::Wait;
+    });
+    settle_and_save(run, "controls-smooth-chosen.png", [](app::AppState&) { return true; });
+}
+
 // A 48-pixel image design of that picture, clicking near its top-left.
 config::CursorConfig image_design(const fs::path& dir) {
     config::CursorConfig d;
@@ -744,7 +864,7 @@ int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr,
                      "usage: morlo_customise_window apply|apply-all|still|pixel|image|roles|editor|controls|"
-                     "image-controls OUT_DIR [MORLO_TOOL]\n");
+                     "image-controls|effects|smooth|pixel-controls OUT_DIR [MORLO_TOOL]\n");
         return 2;
     }
     const std::string scenario = argv[1];
@@ -793,6 +913,15 @@ int main(int argc, char** argv) {
     } else if (scenario == "image-controls") {
         settings.cursor = image_design(home);
         image_controls_scenario(run);
+    } else if (scenario == "effects") {
+        settings.cursor = gallery[library::first_fx_preset].config;
+        effects_scenario(run);
+    } else if (scenario == "smooth") {
+        settings.cursor = gallery[library::first_motion_effect].config;
+        look_picker_scenario(run, "smooth");
+    } else if (scenario == "pixel-controls") {
+        settings.cursor = gallery[library::first_pixel_anim].config;
+        look_picker_scenario(run, "pixel");
     } else if (scenario == "roles") {
         settings.cursor = gallery[library::first_still_preset + 3].config;
         roles_scenario(run);
