@@ -33,7 +33,7 @@ namespace app {
 void effect_picker_list(const LookEntry& entry, float tile_width, std::optional<config::Anim>& anim,
                         std::optional<Motion>& motion, const std::vector<library::GalleryItem>& gallery,
                         const std::vector<std::optional<FrameTextures>>& thumbs, double time,
-                        std::vector<std::size_t>& thumb_queue) {
+                        std::vector<std::size_t>& thumb_queue, std::vector<std::size_t>& thumb_seen) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const ImVec2 size = look_tile_size(tile_width);
     const std::string id = "##look-" + look_label(entry, gallery);
@@ -53,6 +53,7 @@ void effect_picker_list(const LookEntry& entry, float tile_width, std::optional<
         if (i >= thumbs.size() || !thumbs[i] || thumbs[i]->frames.empty()) {
             thumb_queue.push_back(i);
         } else {
+            thumb_seen.push_back(i);  // keeps its textures out of the budget's eviction
             const FrameTextures& t = *thumbs[i];
             const auto& frame = t.frames[frame_at(time, t.frames.size(), t.frame_ms)];
             const ImVec2 fitted = look_fitted_size(frame.size, box_size);
@@ -78,13 +79,13 @@ void effect_picker_section(std::string_view title, std::span<const LookEntry> en
                            std::optional<config::Anim>& anim, std::optional<Motion>& motion,
                            const std::vector<library::GalleryItem>& gallery,
                            const std::vector<std::optional<FrameTextures>>& thumbs, double time,
-                           std::vector<std::size_t>& thumb_queue) {
+                           std::vector<std::size_t>& thumb_queue, std::vector<std::size_t>& thumb_seen) {
     section_frame(title, [&] {
         const float w = look_tile_width(ImGui::GetContentRegionAvail().x);
         ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(look_tile_gap, ImGui::GetStyle().ItemSpacing.y));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i % look_tiles_per_row != 0) ImGui::SameLine();
-            effect_picker_list(entries[i], w, anim, motion, gallery, thumbs, time, thumb_queue);
+            effect_picker_list(entries[i], w, anim, motion, gallery, thumbs, time, thumb_queue, thumb_seen);
         }
         ImGui::PopStyleVar();
     });
@@ -178,7 +179,7 @@ void animation_section(AppState& state) {
     const bool moving = d.motion.has_value();
     const std::vector<LookEntry> looks = moving ? smooth_looks() : pixel_looks();
     effect_picker_section(moving ? "Smooth animation" : "Pixel animation", looks, d.anim, d.motion, state.gallery,
-                          state.gallery_thumbs, time, state.thumb_queue);
+                          state.gallery_thumbs, time, state.thumb_queue, state.thumb_seen);
     ui::gap(10);
     animated_tweak_section(state);
     // Wrapped, so that a narrow panel cuts nothing off.

@@ -47,17 +47,18 @@ void animation_section(AppState& state);
 void animated_tweak_section(AppState& state);
 
 // The look picker: tiles three to a row, each animating its look's gallery
-// thumbnail (asking for it while missing); a click sets `anim` for a pixel
+// thumbnail (asking for it while missing, marking it seen while shown); a
+// click sets `anim` for a pixel
 // animation, `motion` otherwise. `effect_picker_list` draws one tile.
 void effect_picker_section(std::string_view title, std::span<const LookEntry> entries,
                            std::optional<config::Anim>& anim, std::optional<Motion>& motion,
                            const std::vector<library::GalleryItem>& gallery,
                            const std::vector<std::optional<FrameTextures>>& thumbs, double time,
-                           std::vector<std::size_t>& thumb_queue);
+                           std::vector<std::size_t>& thumb_queue, std::vector<std::size_t>& thumb_seen);
 void effect_picker_list(const LookEntry& entry, float tile_width, std::optional<config::Anim>& anim,
                         std::optional<Motion>& motion, const std::vector<library::GalleryItem>& gallery,
                         const std::vector<std::optional<FrameTextures>>& thumbs, double time,
-                        std::vector<std::size_t>& thumb_queue);
+                        std::vector<std::size_t>& thumb_queue, std::vector<std::size_t>& thumb_seen);
 
 // A pixel cursor of the user's. The flags ask the steps to open the art in
 // the editor or to pick a template instead.
