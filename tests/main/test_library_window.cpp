@@ -1,6 +1,6 @@
 // The navigation panel, the settings window and the library page drawn as
 // the window draws them, driven with the mouse.
-#include "library_window_ui.h"
+#include "ui_fixture.h"
 
 #include "config/settings.h"
 #include "library/gallery.h"
@@ -9,8 +9,6 @@
 #include "main/ui_draw.h"
 
 using namespace app_test;
-using library_test::Area;
-using library_test::WindowUi;
 using testing_support::read_file;
 
 namespace {
@@ -19,16 +17,16 @@ constexpr ImU32 selected_fill = IM_COL32(45, 45, 49, 255);
 constexpr ImU32 hovered_fill = IM_COL32(30, 30, 33, 255);
 
 // The navigation buttons under the panel's margins, wordmark and gaps.
-const Area library_button{{12, 88}, {202, 132}};
-const Area editor_button{{12, 140}, {202, 184}};
-const Area settings_button{{12, 690}, {202, 734}};
-const Area restore_button{{12, 742}, {202, 786}};
+const Box library_button{{12, 88}, {202, 132}};
+const Box editor_button{{12, 140}, {202, 184}};
+const Box settings_button{{12, 690}, {202, 734}};
+const Box restore_button{{12, 742}, {202, 786}};
 
-bool selected(const Area& button) { return WindowUi::drew(selected_fill, button); }
+bool selected(const Box& button) { return Ui::drew(selected_fill, button); }
 
 // The centre of the switch on row `row` (0 first) of the "Settings" window.
 ImVec2 settings_switch(int row) {
-    ImGuiWindow* w = WindowUi::window("Settings##window");
+    ImGuiWindow* w = Ui::window("Settings##window");
     if (!w) return {};
     const float title = std::max(24.0f, app::ui::text_size(theme::Family::Bold, 20, "Settings").y);
     const float first = w->Pos.y + 16 + title + 8;
@@ -40,18 +38,18 @@ ImVec2 settings_switch(int row) {
 TEST(Navigation, LibraryIsSelectedFirstAndAClickedPageShowsAtOnce) {
     Harness h;
     auto state = h.create();
-    WindowUi ui;
+    Ui ui;
     ui.frame(state);
     EXPECT_TRUE(selected(library_button));
     EXPECT_FALSE(selected(editor_button));
-    EXPECT_FALSE(WindowUi::window("##create"));
+    EXPECT_FALSE(Ui::window("##create"));
 
     ui.click(state, editor_button.centre());
     // The editor page's panels are there in the frame of the click...
     EXPECT_EQ(state.page, 1);
-    EXPECT_TRUE(WindowUi::window("##create"));
-    EXPECT_TRUE(WindowUi::window("##top-bar"));
-    EXPECT_TRUE(WindowUi::window("##bottom-bar"));
+    EXPECT_TRUE(Ui::window("##create"));
+    EXPECT_TRUE(Ui::window("##top-bar"));
+    EXPECT_TRUE(Ui::window("##bottom-bar"));
     EXPECT_FALSE(selected(editor_button));
     // ...and the button draws selected from the next frame on.
     ui.frame(state);
@@ -63,7 +61,7 @@ TEST(Navigation, LibraryIsSelectedFirstAndAClickedPageShowsAtOnce) {
     EXPECT_EQ(state.page, 0);
     EXPECT_FALSE(selected(library_button));
     EXPECT_FALSE(selected(editor_button));
-    EXPECT_FALSE(WindowUi::window("##create"));
+    EXPECT_FALSE(Ui::window("##create"));
     ui.frame(state);
     EXPECT_TRUE(selected(library_button));
 }
@@ -72,29 +70,29 @@ TEST(Navigation, SwitchingPagesDropsAndRestoresTheExpandedCustomisePanel) {
     Harness h;
     auto state = h.create();
     state.customize_open = true;
-    WindowUi ui;
+    Ui ui;
     ui.frame(state);
-    EXPECT_TRUE(WindowUi::window("##customise"));
+    EXPECT_TRUE(Ui::window("##customise"));
     ui.click(state, editor_button.centre());
-    EXPECT_FALSE(WindowUi::window("##customise"));
+    EXPECT_FALSE(Ui::window("##customise"));
     ui.click(state, library_button.centre());
-    EXPECT_TRUE(WindowUi::window("##customise"));
+    EXPECT_TRUE(Ui::window("##customise"));
 }
 
 TEST(Navigation, RestoreDefaultIsRedWhenIdleAndRestoresOnAClick) {
     Harness h;
     auto state = h.create();
-    WindowUi ui;
+    Ui ui;
     ui.frame(state);
     // Premultiplied (187, 75, 75, 196), drawn as the straight-alpha colour that blends alike.
     EXPECT_EQ(app::ui::scaled(IM_COL32(220, 88, 88, 230), 0.85f), IM_COL32(187, 75, 75, 196));
-    EXPECT_TRUE(WindowUi::drew(IM_COL32(243, 98, 98, 196), restore_button));
-    EXPECT_TRUE(WindowUi::drew(app::nav_idle_text(IM_COL32(230, 231, 235, 255)), editor_button));
+    EXPECT_TRUE(Ui::drew(IM_COL32(243, 98, 98, 196), restore_button));
+    EXPECT_TRUE(Ui::drew(app::nav_idle_text(IM_COL32(230, 231, 235, 255)), editor_button));
     EXPECT_FALSE(selected(restore_button));
     ui.mouse(restore_button.centre());
     ui.frame(state);
-    EXPECT_TRUE(WindowUi::drew(hovered_fill, restore_button));
-    EXPECT_TRUE(WindowUi::drew(IM_COL32(255, 255, 255, 255), restore_button));
+    EXPECT_TRUE(Ui::drew(hovered_fill, restore_button));
+    EXPECT_TRUE(Ui::drew(IM_COL32(255, 255, 255, 255), restore_button));
 
     state.last_applied = state.settings.cursor;
     ui.click(state, restore_button.centre());
@@ -106,29 +104,29 @@ TEST(Navigation, RestoreDefaultIsRedWhenIdleAndRestoresOnAClick) {
 TEST(SettingsWindow, TheButtonIsSelectedExactlyWhileTheWindowIsOpen) {
     Harness h;
     auto state = h.create();
-    WindowUi ui;
+    Ui ui;
     ui.click(state, settings_button.centre());
     EXPECT_TRUE(state.settings_open);
     ui.mouse(ImVec2(600, 20));
     ui.frame(state);
     ui.frame(state);
     EXPECT_TRUE(selected(settings_button));
-    ASSERT_TRUE(WindowUi::window("Settings##window"));
+    ASSERT_TRUE(Ui::window("Settings##window"));
 
     // Its own close button, at the right end of the title row.
-    ImGuiWindow* w = WindowUi::window("Settings##window");
+    ImGuiWindow* w = Ui::window("Settings##window");
     const float title = std::max(24.0f, app::ui::text_size(theme::Family::Bold, 20, "Settings").y);
     ui.click(state, ImVec2(w->Pos.x + 16 + 300 - 12, w->Pos.y + 16 + title / 2));
     EXPECT_FALSE(state.settings_open);
     ui.frame(state);
     EXPECT_FALSE(selected(settings_button));
-    EXPECT_FALSE(WindowUi::window("Settings##window"));
+    EXPECT_FALSE(Ui::window("Settings##window"));
 }
 
 TEST(SettingsWindow, TheSwitchesWriteSettingsAndTheSignInValue) {
     Harness h;
     auto state = h.create();
-    WindowUi ui;
+    Ui ui;
     state.settings_open = true;
     ui.frame(state);
     ui.frame(state);
@@ -161,7 +159,7 @@ TEST(LibraryList, OnlyTilesInViewAskForThumbnails) {
     {
         // At the window's opening size the grid starts below the list's view:
         // only the pack covers in view are asked for.
-        WindowUi ui;
+        Ui ui;
         ui.frame(state);
         ASSERT_FALSE(state.thumb_queue.empty());
         for (std::size_t i : state.thumb_queue) {
@@ -171,7 +169,7 @@ TEST(LibraryList, OnlyTilesInViewAskForThumbnails) {
         }
     }
     {
-        WindowUi tall(ImVec2(1240, 1600));
+        Ui tall(ImVec2(1240, 1600));
         tall.frame(state);
         const auto& queued = state.thumb_queue;
         EXPECT_NE(std::find(queued.begin(), queued.end(), 1u), queued.end());
@@ -183,17 +181,17 @@ TEST(LibraryList, TheTileMenuAddsAndRemovesAFavorite) {
     Harness h;
     auto state = h.create();
     state.collection = static_cast<std::uint8_t>(library::Collection::Classic);
-    WindowUi ui(ImVec2(1240, 1600));
+    Ui ui(ImVec2(1240, 1600));
     ui.frame(state);
     ui.frame(state);
     // The six Classic tiles sit on light backdrops; the first is at their top-left.
-    const auto backdrops = WindowUi::bounds(IM_COL32(218, 220, 226, 255));
+    const auto backdrops = Ui::color_box(IM_COL32(218, 220, 226, 255));
     ASSERT_TRUE(backdrops);
     const ImVec2 first_tile(backdrops->min.x + 20, backdrops->min.y + 20);
 
     auto choose_first_menu_entry = [&] {
         ui.click(state, first_tile, true);
-        ImGuiWindow* menu = WindowUi::window("##Popup_");
+        ImGuiWindow* menu = Ui::window("##Popup_");
         ASSERT_TRUE(menu);
         ui.click(state, ImVec2(menu->Pos.x + 30, menu->Pos.y + menu->WindowPadding.y + 6));
     };
@@ -210,16 +208,16 @@ TEST(LibraryList, TheTileMenuAddsAndRemovesAFavorite) {
 TEST(LibraryList, TheNotesForAnEmptyListLeadOnward) {
     Harness h;
     auto state = h.create();
-    WindowUi ui(ImVec2(1240, 1600));
+    Ui ui(ImVec2(1240, 1600));
     // In a tall window the list starts below the preview; its only idle-coloured control is the note's button.
-    const Area list{{242, 640}, {1216, 1588}};
+    const Box list{{242, 640}, {1216, 1588}};
     const ImU32 idle = IM_COL32(33, 33, 36, 255);
 
     state.search_text = "zzqx";
     state.collection = static_cast<std::uint8_t>(library::Collection::Fire);
     ui.frame(state);
     ui.frame(state);
-    const auto clear = WindowUi::bounds(idle, list);
+    const auto clear = Ui::color_box(idle, list);
     ASSERT_TRUE(clear);
     ui.click(state, clear->centre());
     EXPECT_EQ(state.search_text, "");
@@ -228,7 +226,7 @@ TEST(LibraryList, TheNotesForAnEmptyListLeadOnward) {
     state.library_tab = 2;
     ui.frame(state);
     ui.frame(state);
-    const auto open_editor = WindowUi::bounds(idle, list);
+    const auto open_editor = Ui::color_box(idle, list);
     ASSERT_TRUE(open_editor);
     ui.click(state, open_editor->centre());
     EXPECT_EQ(state.page, 1);

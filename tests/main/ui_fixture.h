@@ -1,22 +1,28 @@
 #pragma once
-// The toolkit without a window, for drawing the panels in tests: frames are
-// made by hand, the mouse is moved and pressed between them, and what was
-// drawn is read back from the draw lists (rectangles of a colour, images of
-// a texture).
+// The toolkit without a window, for drawing panels or the whole window in
+// tests: frames are made by hand (around one panel's content, or around
+// AppState::update for every panel), the mouse is moved and pressed between
+// them, and what was drawn is read back from the draw lists (vertices of a
+// colour, images of a texture, windows by name).
 
 #include <gtest/gtest.h>
-#include <imgui.h>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app_fixture.h"
 #include "theme/theme.h"
 
 namespace app_test {
 
 struct Box {
     ImVec2 min, max;
+    bool contains(ImVec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     ImVec2 centre() const { return ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2); }
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
@@ -61,29 +67,54 @@ public:
         ImGui::End();
         ImGui::Render();
     }
-    void mouse(ImVec2 at, bool down = false) {
-        ImGui::GetIO().MousePos = at;
-        ImGui::GetIO().MouseDown[0] = down;
+    // One displayed frame of the whole window: the state's steps and every panel.
+    void frame(app::AppState& state) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DeltaTime = 1.0f / 60;
+        time_ += io.DeltaTime;
+        ImGui::NewFrame();
+        app::FrameInput in = input();
+        in.time = ImGui::GetTime();
+        in.any_button_held = io.MouseDown[0] || io.MouseDown[1];
+        state.update(in);
+        ImGui::Render();
     }
-    // Moves there, presses and releases, a frame each.
+    void mouse(ImVec2 at, bool left = false, bool right = false) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        io.MouseDown[0] = left;
+        io.MouseDown[1] = right;
+    }
+    // Moves there, presses and releases, a frame each; the click lands in the last.
     void click(ImVec2 at, ImVec2 min, ImVec2 max, const std::function<void()>& content) {
-        mouse(at, false);
+        mouse(at);
         frame(min, max, content);
         mouse(at, true);
         frame(min, max, content);
-        mouse(at, false);
+        mouse(at);
         frame(min, max, content);
+    }
+    void click(app::AppState& state, ImVec2 at, bool right = false) {
+        mouse(at);
+        frame(state);
+        mouse(at, !right, right);
+        frame(state);
+        mouse(at);
+        frame(state);
     }
     double time() const { return time_; }
 
-    // The bounds of all vertices of exactly this colour in the last frame.
-    static std::optional<Box> color_box(ImU32 color) {
+    // Whether the last frame drew a vertex of exactly this colour inside the area.
+    static bool drew(ImU32 color, Box area) { return color_box(color, area).has_value(); }
+    // The bounds of every vertex of exactly this colour in the last frame
+    // (inside the area).
+    static std::optional<Box> color_box(ImU32 color, Box within = {{-1e9f, -1e9f}, {1e9f, 1e9f}}) {
         std::optional<Box> box;
         for_each_vertex([&](const ImDrawVert& v, ImTextureID) {
-            if (v.col != color) return;
+            if (v.col != color || !within.contains(v.pos)) return;
             if (!box) box = Box{v.pos, v.pos};
-            box->min = ImVec2(std::min(box->min.x, v.pos.x), std::min(box->min.y, v.pos.y));
-            box->max = ImVec2(std::max(box->max.x, v.pos.x), std::max(box->max.y, v.pos.y));
+            box->min = ImMin(box->min, v.pos);
+            box->max = ImMax(box->max, v.pos);
         });
         return box;
     }
@@ -102,14 +133,21 @@ public:
                     const ImDrawVert& v = list->VtxBuffer[cmd.VtxOffset + list->IdxBuffer[cmd.IdxOffset + i]];
                     if (first) image.box = Box{v.pos, v.pos};
                     first = false;
-                    image.box.min = ImVec2(std::min(image.box.min.x, v.pos.x), std::min(image.box.min.y, v.pos.y));
-                    image.box.max = ImVec2(std::max(image.box.max.x, v.pos.x), std::max(image.box.max.y, v.pos.y));
+                    image.box.min = ImMin(image.box.min, v.pos);
+                    image.box.max = ImMax(image.box.max, v.pos);
                     image.colors.push_back(v.col);
                 }
                 out.push_back(std::move(image));
             }
         }
         return out;
+    }
+
+    // A window of this frame whose name starts with the text.
+    static ImGuiWindow* window(const char* prefix) {
+        for (ImGuiWindow* w : GImGui->Windows)
+            if (w->Active && std::strncmp(w->Name, prefix, std::strlen(prefix)) == 0) return w;
+        return nullptr;
     }
 
 private:
