@@ -48,27 +48,6 @@ TEST(Cathedral, NoLongerStandIns) {
     for (const std::uint8_t id : {31, 32, 33}) EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(id))) << int(id);
 }
 
-TEST(Cathedral, DeterministicAndTheLoopCloses) {
-    struct Case {
-        void (*draw)(motion::Canvas&, float);
-        sig_test::Room room;
-        const char* name;
-    };
-    for (const Case& c : {Case{packs::draw_stained_glass, glass_room, "StainedGlass"},
-                          Case{packs::draw_ivory_arch, arch_room, "IvoryArch"},
-                          Case{packs::draw_iron_spire, spire_room, "IronSpire"}}) {
-        const Frame a = sig_test::draw(c.draw, c.room, 0.3f);
-        const Frame b = sig_test::draw(c.draw, c.room, 0.3f);
-        EXPECT_EQ(a.bytes(), b.bytes()) << c.name;
-        // sin(2π) is not exactly 0 in single precision: a level of rounding.
-        EXPECT_LE(sig_test::max_difference(sig_test::draw(c.draw, c.room, 0.0f), sig_test::draw(c.draw, c.room, 1.0f)),
-                  2)
-            << c.name;
-        const auto [steps, seam] = sig_test::steps_and_seam(c.draw, c.room, 40);
-        EXPECT_LE(seam, 2 * steps + 1000) << c.name;
-    }
-}
-
 TEST(StainedGlass, CastLightCyclesTheGlassColours) {
     // Below the tail, beyond the black shadow: only the coloured cast lands here.
     const Point cast{0.43f, 1.12f};

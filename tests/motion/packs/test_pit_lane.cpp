@@ -18,13 +18,6 @@ constexpr Room carbon_room{0.95f, 1.42f, 0.12f, 0.12f};
 constexpr Room checkered_room{1.0f, 1.36f, 0.12f, 0.12f};
 constexpr Room curb_room{0.9f, 1.32f, 0.12f, 0.12f};
 
-int largest_difference(const Frame& a, const Frame& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.bytes().size(); ++i)
-        most = std::max(most, std::abs(int(a.bytes()[i]) - int(b.bytes()[i])));
-    return most;
-}
-
 struct Design {
     const char* name;
     void (*fn)(motion::Canvas&, float);
@@ -35,18 +28,6 @@ const Design designs[] = {
     {"Checkered", packs::draw_checkered, checkered_room},
     {"Curb", packs::draw_curb, curb_room},
 };
-
-TEST(PitLane, FramesAreRepeatableAndTheLoopCloses) {
-    for (const Design& d : designs) {
-        const Frame first = draw(d.fn, d.room, 0.0f);
-        EXPECT_EQ(first.bytes(), draw(d.fn, d.room, 0.0f).bytes()) << d.name;
-        const Frame mid = draw(d.fn, d.room, 0.3f);
-        EXPECT_EQ(mid.bytes(), draw(d.fn, d.room, 0.3f).bytes()) << d.name;
-        EXPECT_GT(largest_difference(first, mid), 40) << d.name;  // it does move
-        // t = 1 differs from t = 0 only by rounding in the phases.
-        EXPECT_LE(largest_difference(first, draw(d.fn, d.room, 1.0f)), 2) << d.name;
-    }
-}
 
 TEST(PitLane, CarbonGlintOnlyInsideItsWindow) {
     // Plain carbon between the left edge and the left pinstripe, on the

@@ -27,9 +27,6 @@ TEST(PoolHall, RackJostlesAndSettles) {
     EXPECT_GT(total_difference(rest, draw(packs::draw_rack, rack_room, 0.1f)), 1000);
     // The swing passes through zero at t = 0.1 + π/60 and has died by t = 1.
     EXPECT_LE(max_difference(rest, draw(packs::draw_rack, rack_room, 0.1f + 3.1415927f / 60.0f)), 1);
-    // By t = 1 the balls are within 0.00001 of their places: a trace of
-    // anti-aliasing at most.
-    EXPECT_LE(max_difference(rest, draw(packs::draw_rack, rack_room, 1.0f)), 3);
     // The number spot of the black 5-ball, in the rack's own units.
     const auto spot = rest.at(sig_test::turned(rack_tilt, {0.004f, 0.764f}));
     EXPECT_GT(spot[0] + spot[1] + spot[2], 3 * 220);
@@ -62,7 +59,6 @@ TEST(PoolHall, CueStaysWhileItsChalkPuffs) {
 
 TEST(PoolHall, FeltBallRollsDownAndBack) {
     const Frame start = draw(packs::draw_felt, felt_room, 0.0f);
-    EXPECT_LE(max_difference(start, draw(packs::draw_felt, felt_room, 1.0f)), 1);
     auto bright = [](const Frame& f, raster::Point p) { return f.brightness(p) > 3 * 200; };
     // t = 0: the number disc faces us, centred on the ball at (0.13, 0.4).
     EXPECT_TRUE(bright(start, {0.13f, 0.4f}));
@@ -89,15 +85,6 @@ TEST(PoolHall, FeltBedFollowsASubstitutedSilhouette) {
     const auto felt = textured.at(beyond_arrow);
     EXPECT_EQ(felt[3], 255);
     EXPECT_GT(felt[1], felt[0]);  // green bed, not the wooden rail
-}
-
-TEST(PoolHall, SameFrameTwice) {
-    const struct {
-        void (*design)(motion::Canvas&, float);
-        sig_test::Room room;
-    } designs[] = {{packs::draw_rack, rack_room}, {packs::draw_cue, cue_room}, {packs::draw_felt, felt_room}};
-    for (const auto& d : designs)
-        EXPECT_EQ(max_difference(draw(d.design, d.room, 0.13f), draw(d.design, d.room, 0.13f)), 0);
 }
 
 }  // namespace

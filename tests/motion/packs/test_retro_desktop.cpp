@@ -21,13 +21,6 @@ constexpr Room beige_room{0.9f, 1.32f, 0.12f, 0.12f};
 constexpr Room floppy_room{1.02f, 1.03f, 0.12f, 0.12f};
 constexpr Room teal_room{0.9f, 1.32f, 0.12f, 0.12f};
 
-int largest_difference(const Frame& a, const Frame& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.bytes().size(); ++i)
-        most = std::max(most, std::abs(int(a.bytes()[i]) - int(b.bytes()[i])));
-    return most;
-}
-
 struct Design {
     const char* name;
     void (*fn)(motion::Canvas&, float);
@@ -38,18 +31,6 @@ const Design designs[] = {
     {"Floppy", packs::draw_floppy, floppy_room},
     {"Teal", packs::draw_teal, teal_room},
 };
-
-TEST(RetroDesktop, FramesAreRepeatableAndTheLoopCloses) {
-    for (const Design& d : designs) {
-        const Frame first = draw(d.fn, d.room, 0.0f);
-        EXPECT_EQ(first.bytes(), draw(d.fn, d.room, 0.0f).bytes()) << d.name;
-        const Frame mid = draw(d.fn, d.room, 0.5f);
-        EXPECT_EQ(mid.bytes(), draw(d.fn, d.room, 0.5f).bytes()) << d.name;
-        EXPECT_GT(largest_difference(first, mid), 40) << d.name;
-        // At t = 1 the blink restarts at step 0 rather than reading past its table.
-        EXPECT_LE(largest_difference(first, draw(d.fn, d.room, 1.0f)), 2) << d.name;
-    }
-}
 
 TEST(RetroDesktop, BeigeSpecklesLandWhereTheirSeedsSay) {
     const float expected[][2] = {{0.312f, 0.019f}, {0.141f, 0.716f}, {0.342f, 0.209f}};

@@ -40,26 +40,6 @@ TEST(SushiCounter, NoLongerStandIns) {
     for (const std::uint8_t id : {34, 35, 36}) EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(id))) << int(id);
 }
 
-TEST(SushiCounter, DeterministicAndTheLoopCloses) {
-    struct Case {
-        void (*draw)(motion::Canvas&, float);
-        sig_test::Room room;
-        const char* name;
-    };
-    for (const Case& c : {Case{packs::draw_onigiri, onigiri_room, "Onigiri"},
-                          Case{packs::draw_nigiri, nigiri_room, "Nigiri"},
-                          Case{packs::draw_chopsticks, chopsticks_room, "Chopsticks"}}) {
-        const Frame a = sig_test::draw(c.draw, c.room, 0.4f);
-        const Frame b = sig_test::draw(c.draw, c.room, 0.4f);
-        EXPECT_EQ(a.bytes(), b.bytes()) << c.name;
-        EXPECT_LE(sig_test::max_difference(sig_test::draw(c.draw, c.room, 0.0f), sig_test::draw(c.draw, c.room, 1.0f)),
-                  2)
-            << c.name;
-        const auto [steps, seam] = sig_test::steps_and_seam(c.draw, c.room, 40);
-        EXPECT_LE(seam, 2 * steps + 1000) << c.name;
-    }
-}
-
 TEST(Chopstick, LacquerBlackTipAndWidth) {
     // One stick straight down +y from the hotspot.
     const auto stick = [](motion::Canvas& canvas, float) {

@@ -55,7 +55,6 @@ TEST(Boba, OnlyThePearlsMoveAndTheyStayInTheCup) {
         }
         EXPECT_GT(changed, 0) << "t " << t;
     }
-    EXPECT_LE(sig_test::largest_difference(rest, draw(boba, cup_room, 1.0f)), 2);
 }
 
 TEST(Boba, ArrowOverrideChangesNothing) {

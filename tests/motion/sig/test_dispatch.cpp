@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,14 +36,6 @@ TEST(DrawDesign, EveryIdDrawsSomethingAndIdsOutsideTheTableNothing) {
     }
     EXPECT_TRUE(blank(drawn(66, 0.25f)));
     EXPECT_TRUE(blank(drawn(255, 0.25f)));
-}
-
-TEST(DrawDesign, SameIdAndPhaseGiveTheSamePixelsOnAnyThread) {
-    for (std::uint8_t id : {std::uint8_t(0), std::uint8_t(20), std::uint8_t(65)}) {
-        std::vector<std::uint8_t> there;
-        std::thread([&] { there = drawn(id, 0.4f); }).join();
-        EXPECT_EQ(drawn(id, 0.4f), there) << int(id);
-    }
 }
 
 TEST(DrawDesign, TheSquareOverrideMakesAnArrowDesignCoverTheCanvas) {

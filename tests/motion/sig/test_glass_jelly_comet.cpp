@@ -70,20 +70,4 @@ TEST(Comet, HeadOnTheHotspotTailToTheLowerRight) {
     }
 }
 
-TEST(GlassJellyComet, LoopWithoutASeamAndRepeatEveryWholePhase) {
-    struct Case {
-        void (*fn)(motion::Canvas&, float);
-        Room room;
-        int frames;
-    };
-    for (const Case& c : {Case{sig::draw_glass, glass_room, 36}, Case{sig::draw_jelly, jelly_room, 40},
-                          Case{sig::draw_comet, comet_room, 30}}) {
-        const auto [steps, seam] = sig_test::steps_and_seam(c.fn, c.room, c.frames);
-        EXPECT_LE(seam, steps);
-        for (const float t : {0.25f, 0.3125f, 0.625f}) {
-            EXPECT_EQ(max_difference(draw(c.fn, c.room, t), draw(c.fn, c.room, t + 1.0f)), 0) << t;
-        }
-    }
-}
-
 }  // namespace

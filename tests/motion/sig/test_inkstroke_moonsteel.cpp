@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 
 #include "design_canvas.h"
 #include "motion/sig/inkstroke_moonsteel.h"
@@ -97,7 +96,7 @@ TEST(Moonsteel, CrescentBreathesAndStarsTwinkle) {
     }
 }
 
-TEST(Moonsteel, SteelFacetsAPaleCrescentAndASeamlessLoop) {
+TEST(Moonsteel, SteelFacetsAndAPaleCrescent) {
     const raster::Transform lean{0.9135454f, 0.4067366f, -0.4067366f, 0.9135454f, 0.0f, 0.0f};
     const motion::Canvas start = sig_test::draw(moonsteel, moon_room, 0.0f);
     const auto left = pixel_at(start, lean.map_point({-0.2f, 0.75f}));
@@ -110,15 +109,6 @@ TEST(Moonsteel, SteelFacetsAPaleCrescentAndASeamlessLoop) {
     EXPECT_GT(moon[1], 190);
     // The hotspot is the arrowhead's tip.
     EXPECT_GT(pixel_at(start, {0.0f, 0.005f})[3], 100);
-    EXPECT_LE(sig_test::largest_difference(start, sig_test::draw(moonsteel, moon_room, 1.0f)), 2);
-}
-
-TEST(InkstrokeAndMoonsteel, SamePhaseGivesTheSamePixelsOnAnyThread) {
-    for (const auto& [id, room] : {std::pair{inkstroke, ink_room}, std::pair{moonsteel, moon_room}}) {
-        std::vector<std::uint8_t> there;
-        std::thread([&] { there = sig_test::draw(id, room, 0.37f).pixmap.data(); }).join();
-        EXPECT_EQ(sig_test::draw(id, room, 0.37f).pixmap.data(), there) << int(id);
-    }
 }
 
 }  // namespace

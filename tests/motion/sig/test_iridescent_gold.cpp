@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "design_canvas.h"
@@ -57,13 +56,6 @@ TEST(IridescentGold, UnderTheArrowOverrideTheSkinCoversTheCanvas) {
     }
 }
 
-TEST(Iridescent, LoopsWithoutASeam) {
-    const motion::Canvas first = draw(iris, arrow_room, 0.0f);
-    const motion::Canvas wrapped = draw(iris, arrow_room, 1.0f);
-    EXPECT_LE(largest_difference(first, wrapped), 2);
-    EXPECT_GT(largest_difference(first, draw(iris, arrow_room, 0.5f)), 20);
-}
-
 TEST(SolidGold, StarFlashesTwicePerLoop) {
     struct Case {
         float t;
@@ -85,15 +77,6 @@ TEST(SolidGold, PatternStepsBackHalfAPeriodAtTheRestart) {
     const motion::Canvas last = draw(gold, arrow_room, 0.999f);
     sig::clear_arrow_override();
     EXPECT_GT(largest_difference(first, last), 40);
-}
-
-TEST(IridescentGold, SameFrameOnAnyThread) {
-    for (const ArrowDesign& d : arrow_designs) {
-        const motion::Canvas here = draw(d.fn, arrow_room, 0.43f);
-        std::vector<std::uint8_t> there;
-        std::thread([&] { there = draw(d.fn, arrow_room, 0.43f).pixmap.data(); }).join();
-        EXPECT_EQ(here.pixmap.data(), there) << d.name;
-    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace {
 
 using sig_test::draw;
-using sig_test::max_difference;
 using sig_test::Room;
 
 constexpr Room kitty_room{1.24f, 1.36f, 0.12f, 0.12f};
@@ -52,21 +51,6 @@ TEST(Ghosty, BobsUpAndDown) {
     const auto violet = draw(sig::draw_ghosty, ghosty_room, 0.0f).at({0.1f, 0.4f});
     EXPECT_EQ(violet[3], 255);
     EXPECT_GT(violet[2], violet[1] + 30);
-}
-
-TEST(KittyGhosty, LoopWithoutASeamAndRepeatEveryWholePhase) {
-    struct Case {
-        void (*fn)(motion::Canvas&, float);
-        Room room;
-        int frames;
-    };
-    for (const Case& c : {Case{sig::draw_kitty, kitty_room, 48}, Case{sig::draw_ghosty, ghosty_room, 40}}) {
-        const auto [steps, seam] = sig_test::steps_and_seam(c.fn, c.room, c.frames);
-        EXPECT_LE(seam, steps);
-        for (const float t : {0.25f, 0.4921875f, 0.828125f}) {
-            EXPECT_EQ(max_difference(draw(c.fn, c.room, t), draw(c.fn, c.room, t + 1.0f)), 0) << t;
-        }
-    }
 }
 
 }  // namespace

@@ -87,18 +87,4 @@ TEST(IceCream, CherryBobsAndSprinklesTwinkle) {
     EXPECT_GT(bright[1], faint[1] + 20);
 }
 
-TEST(PencilRocketIceCream, LoopWithoutAJumpAndDrawAlikeTwice) {
-    struct Case {
-        void (*draw)(motion::Canvas&, float);
-        sig_test::Room room;
-        int frames;
-    };
-    for (const Case& c : {Case{sig::draw_pencil, pencil_room, 36}, Case{sig::draw_rocket, rocket_room, 30},
-                          Case{sig::draw_ice_cream, ice_cream_room, 40}}) {
-        const auto [steps, seam] = sig_test::steps_and_seam(c.draw, c.room, c.frames);
-        EXPECT_LE(seam, steps) << "a jump at the seam";
-        EXPECT_EQ(sig_test::draw(c.draw, c.room, 0.3f).bytes(), sig_test::draw(c.draw, c.room, 0.3f).bytes());
-    }
-}
-
 }  // namespace

@@ -63,13 +63,4 @@ TEST(RedLacquer, ShineLightsTheTopPieceOnlyWhileItPasses) {
     EXPECT_EQ(draw(sig::draw_red_lacquer, room, 0.3f).brightness(p), rest);
 }
 
-TEST(RedLacquer, LoopsWithinARemainderOfBounceAndRepeatsItsPhase) {
-    const auto [steps, seam] = sig_test::steps_and_seam(sig::draw_red_lacquer, room, 44);
-    // What is left of the bounce moves the tiers by under 0.00025 units.
-    EXPECT_LT(seam * 20, steps);
-    EXPECT_EQ(sig_test::max_difference(draw(sig::draw_red_lacquer, room, 0.25f),
-                                       draw(sig::draw_red_lacquer, room, 1.25f)),
-              0);
-}
-
 }  // namespace

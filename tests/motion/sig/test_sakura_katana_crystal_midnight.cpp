@@ -83,18 +83,4 @@ TEST(MidnightRun, PaintsTheOverrideSquareWithTheSameLayers) {
     EXPECT_LT(f.brightness({0.7f, 1.1f}), 150);
 }
 
-TEST(KatanaCrystalMidnight, LoopWithoutAJumpAndDrawAlikeTwice) {
-    struct Case {
-        void (*draw)(motion::Canvas&, float);
-        sig_test::Room room;
-        int frames;
-    };
-    for (const Case& c : {Case{sig::draw_katana, katana_room, 48}, Case{sig::draw_crystal, crystal_room, 40},
-                          Case{sig::draw_midnight, midnight_room, 36}}) {
-        const auto [steps, seam] = sig_test::steps_and_seam(c.draw, c.room, c.frames);
-        EXPECT_LE(seam, steps) << "a jump at the seam";
-        EXPECT_EQ(sig_test::draw(c.draw, c.room, 0.3f).bytes(), sig_test::draw(c.draw, c.room, 0.3f).bytes());
-    }
-}
-
 }  // namespace

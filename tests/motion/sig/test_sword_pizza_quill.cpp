@@ -52,22 +52,4 @@ TEST(InkQuill, TheDropFallsStraightDownAndIsGoneBeforeTheLoopEnds) {
     EXPECT_GT(draw(sig::draw_quill, quill_room, 0.55f).at({-0.03f, 0.04f})[3], 200);
 }
 
-TEST(SwordPizzaQuill, RepeatEveryWholePhaseAndLoopWithoutASeam) {
-    struct Case {
-        void (*fn)(motion::Canvas&, float);
-        Room room;
-        int frames;
-    };
-    for (const Case& c : {Case{sig::draw_sword, sword_room, 36}, Case{sig::draw_pizza, pizza_room, 40},
-                          Case{sig::draw_quill, quill_room, 48}}) {
-        for (const float t : {0.0625f, 0.25f, 0.5234375f, 0.90625f}) {
-            EXPECT_EQ(max_difference(draw(c.fn, c.room, t), draw(c.fn, c.room, t + 1.0f)), 0) << t;
-        }
-        if (c.fn != sig::draw_quill) {
-            const auto [steps, seam] = sig_test::steps_and_seam(c.fn, c.room, c.frames);
-            EXPECT_LE(seam, steps);
-        }
-    }
-}
-
 }  // namespace

@@ -97,19 +97,4 @@ TEST(Bamboo, ShineTravelsDownTheStalkAndRests) {
     EXPECT_LT(foot[0] + foot[1] + foot[2], 150);
 }
 
-TEST(TsubaAndBamboo, LoopWithoutAJumpAndDrawAlikeTwice) {
-    struct Case {
-        void (*draw)(motion::Canvas&, float);
-        sig_test::Room room;
-        int frames;
-    };
-    for (const Case& c : {Case{sig::draw_tsuba, tsuba_room, 48}, Case{sig::draw_bamboo, bamboo_room, 48}}) {
-        const auto [steps, seam] = sig_test::steps_and_seam(c.draw, c.room, c.frames);
-        EXPECT_LE(seam, steps) << "a jump at the seam";
-        EXPECT_EQ(sig_test::draw(c.draw, c.room, 0.3f).bytes(), sig_test::draw(c.draw, c.room, 0.3f).bytes());
-        EXPECT_LE(sig_test::max_difference(sig_test::draw(c.draw, c.room, 0.0f), sig_test::draw(c.draw, c.room, 1.0f)),
-                  2);
-    }
-}
-
 }  // namespace

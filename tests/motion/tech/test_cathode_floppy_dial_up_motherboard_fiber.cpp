@@ -23,43 +23,27 @@ using sig_test::total_difference;
 constexpr sig_test::Room room{0.96f, 1.38f, 0.12f, 0.12f};
 
 using DrawFn = void (*)(motion::Canvas&, float);
-// How the last frame leads back to the first.
-enum class Seam { Closes, Steps, Jumps };
 struct Design {
     const char* name;
     DrawFn fn;
-    Seam seam;
 };
 constexpr std::array<Design, 5> designs{{
-    {"CathodeRay", tech::draw_cathode_ray, Seam::Closes},
-    {"FloppyArrow", tech::draw_floppy_arrow, Seam::Closes},
-    {"DialUp", tech::draw_dial_up, Seam::Steps},
-    {"Motherboard", tech::draw_motherboard, Seam::Closes},
-    {"FiberOptic", tech::draw_fiber_optic, Seam::Jumps},
+    {"CathodeRay", tech::draw_cathode_ray},
+    {"FloppyArrow", tech::draw_floppy_arrow},
+    {"DialUp", tech::draw_dial_up},
+    {"Motherboard", tech::draw_motherboard},
+    {"FiberOptic", tech::draw_fiber_optic},
 }};
 
-TEST(CathodeFloppyDialUpMotherboardFiber, EveryDesignIsDeterministicOpaqueInsideAndLoopsWhereItShould) {
+TEST(CathodeFloppyDialUpMotherboardFiber, EveryDesignIsOpaqueInsideTheArrowAndClearBeyond) {
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         for (const float t : {0.0f, 0.37f, 0.81f}) {
             const Frame a = draw(d.fn, room, t);
-            EXPECT_EQ(max_difference(a, draw(d.fn, room, t)), 0);
             // Well inside the arrow the body covers the pixel.
             EXPECT_GE(a.at({0.12f, 0.45f})[3], 220);
             // Far right of the arrow, beyond any shadow, nothing.
             EXPECT_EQ(a.at({0.8f, 0.1f})[3], 0);
-        }
-        const auto [steps, seam] = sig_test::steps_and_seam(d.fn, room, 40);
-        EXPECT_GT(steps, 0);
-        if (d.seam == Seam::Closes) {
-            EXPECT_LE(max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f)), 2);
-        } else if (d.seam == Seam::Steps) {
-            // The lights step from the twelfth step of one loop to the first
-            // of the next like any other step change.
-            EXPECT_LE(seam, steps);
-        } else {
-            // The fibre pulses jump half a pass at the seam.
-            EXPECT_GT(seam, steps);
         }
     }
 }

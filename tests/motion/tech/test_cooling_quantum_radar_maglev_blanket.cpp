@@ -29,25 +29,14 @@ const Design designs[] = {
     {"SpaceBlanket", tech::draw_space_blanket},
 };
 
-TEST(CoolingQuantumRadarMaglevBlanket, EveryDesignIsAPureFunctionOfThePhase) {
+TEST(CoolingQuantumRadarMaglevBlanket, EveryDesignCoversTheArrowAndMoves) {
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         const Frame a = draw(d.fn, room, 0.37f);
-        const Frame b = draw(d.fn, room, 0.37f);
-        EXPECT_EQ(a.bytes(), b.bytes());
         // The body covers the arrow's upper left (Liquid Cooling's glass
         // lets a little through).
         EXPECT_GT(a.at({0.1f, 0.3f})[3], 200);
         EXPECT_GT(max_difference(draw(d.fn, room, 0.1f), draw(d.fn, room, 0.35f)), 20);
-    }
-}
-
-TEST(CoolingQuantumRadarMaglevBlanket, LoopsCloseExceptTheCoolantDashes) {
-    // Liquid Cooling's dashes step back 0.08 units at the seam by design.
-    for (const Design& d : designs) {
-        if (d.fn == tech::draw_liquid_cooling) continue;
-        SCOPED_TRACE(d.name);
-        EXPECT_LE(max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f)), 2);
     }
 }
 

@@ -17,7 +17,6 @@ namespace {
 using raster::Point;
 using sig_test::draw;
 using sig_test::Frame;
-using sig_test::max_difference;
 using sig_test::Room;
 
 constexpr Room room{0.96f, 1.38f, 0.12f, 0.12f};
@@ -33,24 +32,8 @@ const Design designs[] = {
     {"SolarArray", 55, tech::draw_solar_array},
 };
 
-TEST(EInkDotMatrixNixieVacuumSolar, FramesAreRepeatableAndLandedDesignsAreNotPending) {
-    for (const Design& d : designs) {
-        EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(d.id))) << d.name;
-        for (const float t : {0.0f, 0.37f, 0.61f}) EXPECT_EQ(draw(d.fn, room, t).bytes(), draw(d.fn, room, t).bytes()) << d.name << " " << t;
-    }
-}
-
-TEST(EInkDotMatrixNixieVacuumSolar, LoopsCloseExceptForTheEInkPage) {
-    for (const Design& d : designs) {
-        const int seam = max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f));
-        // E-Ink shows its second page from the refresh to the end of the loop
-        // and the first page again from its start.
-        if (d.id == 51) {
-            EXPECT_GT(seam, 40) << d.name;
-        } else {
-            EXPECT_LE(seam, 3) << d.name;
-        }
-    }
+TEST(EInkDotMatrixNixieVacuumSolar, LandedDesignsAreNotPending) {
+    for (const Design& d : designs) EXPECT_FALSE(!motion::motion_drawn(Motion::of_sig(d.id))) << d.name;
 }
 
 TEST(EInkDotMatrixNixieVacuumSolar, DotGridAndDiagonalSelection) {

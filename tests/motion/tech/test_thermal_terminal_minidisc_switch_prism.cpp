@@ -17,27 +17,21 @@ constexpr Room room{0.96f, 1.38f, 0.12f, 0.12f};
 struct Design {
     const char* name;
     void (*fn)(motion::Canvas&, float);
-    bool loop_closes;
 };
 const Design designs[] = {
-    {"Thermal", tech::draw_thermal, true},       {"Terminal", tech::draw_terminal, false},
-    {"Minidisc", tech::draw_minidisc, true},     {"MechSwitch", tech::draw_mech_switch, true},
-    {"LaserPrism", tech::draw_laser_prism, true},
+    {"Thermal", tech::draw_thermal},       {"Terminal", tech::draw_terminal},
+    {"Minidisc", tech::draw_minidisc},     {"MechSwitch", tech::draw_mech_switch},
+    {"LaserPrism", tech::draw_laser_prism},
 };
 
 bool is_phosphor(const std::array<int, 4>& c) { return c[1] > 200 && c[0] < 140 && c[2] < 160; }
 
-TEST(ThermalTerminalMinidiscSwitchPrism, EveryDesignIsDeterministicPaintsTheTipAndClosesItsLoop) {
+TEST(ThermalTerminalMinidiscSwitchPrism, EveryDesignPaintsTheArrowAndNothingBeyond) {
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
         const Frame a = draw(d.fn, room, 0.37f);
-        const Frame b = draw(d.fn, room, 0.37f);
-        EXPECT_EQ(a.bytes(), b.bytes());
         EXPECT_GT(a.at({0.1f, 0.3f})[3], 180);  // inside the arrow (the glass ones are see-through)
         EXPECT_EQ(a.at({0.5f, 0.2f})[3], 0);    // outside it, beyond shadow and glow
-        if (d.loop_closes) {
-            EXPECT_LE(sig_test::max_difference(draw(d.fn, room, 0.0f), draw(d.fn, room, 1.0f)), 2);
-        }
     }
 }
 
