@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "clickfx/colors.h"
 #include "config/settings.h"
 #include "config/text_encoding.h"
 #include "image/click_point.h"
@@ -191,7 +192,9 @@ std::uint8_t encode_srgb(float c) {
 }
 
 std::array<std::uint8_t, 3> click_color(std::optional<float> hue, float anim_hue) {
-    if (!hue) return default_click_color;
+    if (!hue)
+        return {clickfx::red(clickfx::default_color), clickfx::green(clickfx::default_color),
+                clickfx::blue(clickfx::default_color)};
     const float h = turns(anim_hue / 360.0f + *hue);
     const float scaled = 6.0f * h;
     const float whole = std::floor(scaled);

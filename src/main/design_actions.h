@@ -20,8 +20,6 @@
 
 namespace app {
 
-inline constexpr std::array<std::uint8_t, 3> default_click_color{232, 74, 44};
-
 // The design that shows the art (or the replacement, sized by the art): a
 // drawing at 48, pixel art at its larger side, doubled up to 24.
 config::CursorConfig design_from_art(const config::PixelArt& art,
@@ -56,7 +54,8 @@ std::optional<float> mean_hue(const render::Frame& frame);
 // What the preview keeps: the mean hue less the design's hue setting.
 std::optional<float> preview_hue(const render::Frame& first_frame, float anim_hue);
 
-// The click colour for a preview's hue, r, g, b.
+// The click colour for a preview's hue, r, g, b; the click effects' own
+// default without a hue.
 std::array<std::uint8_t, 3> click_color(std::optional<float> preview_hue, float anim_hue);
 
 // One linear-light channel to 8-bit sRGB.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "logo/logo.h"
+#include "main/click_frames.h"
 #include "main/gl_textures.h"
 #include "main/panels.h"
 #include "main/workers.h"
@@ -91,9 +92,19 @@ void handle(const SDL_Event& e, SDL_Window* window, Events& out) {
 
 }  // namespace
 
-int run_window(config::Settings settings, const WindowHooks& hooks) {
+void set_toolkit_hints() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Morlo");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Per-monitor DPI aware on Windows, so that the click overlay's hook and
+    // window see the same physical pixels; with the scaling hint the window's
+    // pixels per point still follow the display's scale.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+}
+
+int run_window(config::Settings settings, const WindowHooks& hooks) {
+    set_toolkit_hints();
+    platform::set_click_frame_source(click_frame_source());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return toolkit_error("");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);

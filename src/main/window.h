@@ -21,6 +21,10 @@ struct WindowHooks {
     bool no_wait = false;
 };
 
+// The toolkit's options, set before it starts: the application name, and
+// per-monitor DPI awareness with the window scaled to the display.
+void set_toolkit_hints();
+
 // Opens the window, runs until it is closed and returns the exit code: 0
 // after a normal close, 1 with "Error: {}" on standard error when the
 // window cannot be made.

@@ -9,6 +9,7 @@ struct Shared {
     std::mutex lock;
     std::uint32_t value = click_effect_off;
     bool overlay_wanted = false;
+    ClickFrameSource source;
 };
 
 Shared& shared() {
@@ -20,11 +21,28 @@ Shared& shared() {
 
 }  // namespace
 
-void set_click_effect(std::uint32_t value) {
+void set_click_frame_source(ClickFrameSource source) {
     Shared& s = shared();
     std::lock_guard guard(s.lock);
-    s.value = value;
-    if ((value & 0xFF) != click_effect_off) s.overlay_wanted = true;
+    s.source = std::move(source);
+}
+
+ClickFrameSource click_frame_source() {
+    Shared& s = shared();
+    std::lock_guard guard(s.lock);
+    return s.source;
+}
+
+void set_click_effect(std::uint32_t value) {
+    Shared& s = shared();
+    bool start = false;
+    {
+        std::lock_guard guard(s.lock);
+        s.value = value;
+        if ((value & 0xFF) != click_effect_off && !s.overlay_wanted) s.overlay_wanted = start = true;
+    }
+    // Outside the lock: the overlay thread reads the value as it starts.
+    if (start) start_click_overlay();
 }
 
 std::uint32_t click_effect_value() {
