@@ -19,6 +19,4 @@ void section_frame(std::string_view title, const std::function<void()>& content)
     ui::divider(ImGui::GetContentRegionAvail().x);
 }
 
-bool click_effect_card(AppState&) { return false; }
-
 }  // namespace app

@@ -68,7 +68,8 @@ void pixel_tweak_section(AppState& state);
 
 void save_share_section(AppState& state);
 
-// The compact view's quick controls. The card reports a click.
+// The compact view's quick controls. The click-effect card (in
+// click_effects_window.cpp) reports a click.
 bool click_effect_card(AppState& state);
 void cursor_size_slider(AppState& state, float width);
 void color_picker(AppState& state, float width);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "editor/editor_page.h"
+#include "main/click_effects_window.h"
 #include "main/customise_panel.h"
 #include "main/editor_bars.h"
 #include "main/fixed_window.h"
@@ -68,13 +69,6 @@ void create_panel(AppState& state) {
 }
 
 // ---- windows and the drop overlay -------------------------------------------------
-
-void click_effects_window(AppState& state) {
-    ImGui::PushItemWidth(360);
-    bool on = state.settings.click_on;
-    if (theme::switch_row("Play an effect on every click", on).changed) state.settings.click_on = on;
-    ImGui::PopItemWidth();
-}
 
 void drop_overlay() {
     ImDrawList& painter = *ImGui::GetForegroundDrawList();
@@ -146,8 +140,8 @@ void draw_panels(AppState& state, const FrameInput& in) {
                                            [&] { settings_window(state); });
     if (state.click_effects_open)
         state.click_effects_open = fixed_window(
-            {"Click effects", ImVec2(screen.x / 2, screen.y / 2), ImVec2(0.5f, 0.5f), 18, 360},
-            [&] { click_effects_window(state); });
+            {"Click effects", ImVec2(screen.x / 2, screen.y / 2), ImVec2(0.5f, 0.5f), 18, click_effects_width},
+            [&] { click_effects_window(state, click_effect_list_height(screen.y)); });
     if (in.files_hovering) drop_overlay();
 }
 

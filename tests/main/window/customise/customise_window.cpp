@@ -34,6 +34,11 @@
 //              the look picker of a built-in motion effect or pixel
 //              animation: its tiles animate; choosing the second smooth tile
 //              makes the design that effect
+//   click-effects
+//              the compact view's click-effect card opens "Click effects"
+//              (all categories), the "Tech" chip shows only Tech, and a
+//              click on its first tile chooses "Glitch", which the overlay
+//              hears of and settings.json holds
 //
 // Sections:
 //   pictures: reading the screen, finding rectangles of a colour
@@ -65,6 +70,7 @@
 #include "main/design_actions.h"
 #include "main/design_kind.h"
 #include "main/window.h"
+#include "platform/click_effect_value.h"
 #include "platform/cursor_roles.h"
 
 namespace {
@@ -846,6 +852,90 @@ void look_picker_scenario(Run& run, std::string name) {
     settle_and_save(run, "controls-smooth-chosen.png", [](app::AppState&) { return true; });
 }
 
+// ---- click effects ---------------------------------------------------------------
+
+constexpr Rgb idle_tile{14, 14, 15};
+
+// The idle effect tiles (their fill around the picture) in the area,
+// roughly w × h, top to bottom and left to right.
+std::vector<Box> effect_tiles(const Picture& pic, int w, int h, Box within) {
+    std::vector<Box> tiles;
+    for (const Box& b : areas_of(pic, idle_tile, w - 6, h - 6, within))
+        if (b.width() <= w && b.height() <= h) tiles.push_back(b);
+    std::sort(tiles.begin(), tiles.end(),
+              [](const Box& x, const Box& y) { return x.top != y.top ? x.top < y.top : x.left < y.left; });
+    return tiles;
+}
+
+// The "Click effects" window: the middle of the screen, 652 + 36 wide.
+Box effects_window(const Picture& pic) {
+    return {pic.width / 2 - 344, 0, pic.width / 2 + 344, pic.height};
+}
+
+void click_effects_scenario(Run& run) {
+    Script& s = run.script;
+    s.add("the window shows the design",
+          [](app::AppState& st) { return preview_ready(st) && ImGui::GetFrameCount() > 10 ? Step::Next : Step::Wait; });
+    s.click("click the card's tile", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        // The compact customise box sits right of the preview.
+        const auto tiles = effect_tiles(pic, 50, 50, {pic.width - 340, 0, pic.width, pic.height});
+        if (tiles.empty()) {
+            save(pic, run.out / "no-click-effect-card.png");
+            return std::nullopt;
+        }
+        return std::make_pair(tiles.front().centre_x(), tiles.front().centre_y());
+    });
+    s.add("Click effects opens", [](app::AppState& st) {
+        if (!st.click_effects_open) return Step::Wait;
+        move_mouse(20, 20);
+        return Step::Next;
+    });
+    settle_and_save(run, "click-effects-all.png", [](app::AppState& st) { return st.fx_preview_frames.has_value(); });
+
+    s.click("click the Tech chip", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        // The chips after "All": Ripples, Bursts, Sparkles, Shapes, Nature, Tech, Fun.
+        std::vector<Box> chips;
+        for (const Box& b : areas_of(pic, idle_control, 30, 20, effects_window(pic)))
+            if (b.height() <= 30) chips.push_back(b);
+        std::sort(chips.begin(), chips.end(), [](const Box& x, const Box& y) { return x.left < y.left; });
+        if (chips.size() < 7) {
+            save(pic, run.out / "no-effect-chips.png");
+            return std::nullopt;
+        }
+        return std::make_pair(chips[5].centre_x(), chips[5].centre_y());
+    });
+    s.add("Tech is the filter", [](app::AppState& st) {
+        if (st.effect_category != 5) return Step::Wait;
+        move_mouse(20, 20);
+        return Step::Next;
+    });
+    settle_and_save(run, "click-effects-tech.png", [](app::AppState&) { return true; });
+
+    s.click("click the first Tech tile", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        const auto tiles = effect_tiles(pic, 98, 106, effects_window(pic));
+        if (tiles.size() != 6) {
+            save(pic, run.out / "no-tech-tiles.png");
+            return std::nullopt;
+        }
+        return std::make_pair(tiles.front().centre_x(), tiles.front().centre_y());
+    });
+    s.add("Glitch is on and settings.json holds it", [](app::AppState& st) {
+        if (st.settings.click_effect != ClickEffect::Glitch || !st.settings.click_on) return Step::Wait;
+        const config::Settings saved = config::load_settings();
+        if (saved.click_effect != ClickEffect::Glitch || !saved.click_on) return Step::Wait;
+        return check((platform::click_effect_value() & 0xFF) == static_cast<std::uint32_t>(ClickEffect::Glitch),
+                     "the overlay was told")
+                   ? Step::Next
+                   : Step::Fail;
+    });
+    // The chosen tile hovered: it plays.
+    s.wait_frames(20);
+    settle_and_save(run, "click-effects-hovered.png", [](app::AppState& st) { return st.fx_live_texture.has_value(); });
+}
+
 // A 48-pixel image design of that picture, clicking near its top-left.
 config::CursorConfig image_design(const fs::path& dir) {
     config::CursorConfig d;
@@ -864,7 +954,7 @@ int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr,
                      "usage: morlo_customise_window apply|apply-all|still|pixel|image|roles|editor|controls|"
-                     "image-controls|effects|smooth|pixel-controls OUT_DIR [MORLO_TOOL]\n");
+                     "image-controls|effects|smooth|pixel-controls|click-effects OUT_DIR [MORLO_TOOL]\n");
         return 2;
     }
     const std::string scenario = argv[1];
@@ -922,6 +1012,9 @@ int main(int argc, char** argv) {
     } else if (scenario == "pixel-controls") {
         settings.cursor = gallery[library::first_pixel_anim].config;
         look_picker_scenario(run, "pixel");
+    } else if (scenario == "click-effects") {
+        settings.click_on = true;
+        click_effects_scenario(run);
     } else if (scenario == "roles") {
         settings.cursor = gallery[library::first_still_preset + 3].config;
         roles_scenario(run);
