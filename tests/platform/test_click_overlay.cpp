@@ -130,8 +130,8 @@ TEST(ClickOverlayEffect, WithoutADurationNothingPlays) {
     EXPECT_FALSE(overlay.anim);
 }
 
-// The stand-in only keeps the value: the start runs with the first value
-// that has an effect on, and nothing else happens.
+// The value is kept as given; the overlay's one-time start runs with the
+// first value that has an effect on.
 TEST(ClickOverlaySetting, StoredAndStartedOnlyOnceAnEffectIsOn) {
     EXPECT_EQ(click_effect_value(), pack_click_effect(click_effect_off, 0, 0, 0));
     set_click_effect(pack_click_effect(click_effect_off, 0, 0, 0));
