@@ -34,3 +34,17 @@ static void BM_ClickEffectSlowestMoment(benchmark::State& state) {
 BENCHMARK(BM_ClickEffectSlowestMoment)
     ->ArgsProduct({benchmark::CreateDenseRange(0, clickfx::kind_count - 1, 1), {5, 35, 65, 95}})
     ->Unit(benchmark::kMicrosecond);
+
+// The "Click effects" window's 57 stills at progress 0.3, all made in one go
+// on the UI thread whenever the click colour or the display scale changes:
+// 76 pixels a side at 100 %, 152 at 200 %.
+static void BM_ClickEffectStills(benchmark::State& state) {
+    const auto side = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        for (ClickEffect kind : clickfx::all_kinds) {
+            auto picture = clickfx::render_click_effect(kind, clickfx::default_color, 0.3f, side);
+            benchmark::DoNotOptimize(picture);
+        }
+    }
+}
+BENCHMARK(BM_ClickEffectStills)->Arg(76)->Arg(152)->Unit(benchmark::kMillisecond);
