@@ -876,6 +876,7 @@ void click_effects_scenario(Run& run) {
     Script& s = run.script;
     s.add("the window shows the design",
           [](app::AppState& st) { return preview_ready(st) && ImGui::GetFrameCount() > 10 ? Step::Next : Step::Wait; });
+    settle_and_save(run, "click-effects-card.png", [](app::AppState&) { return true; });
     s.click("click the card's tile", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
         const Picture pic = grab();
         // The compact customise box sits right of the preview.

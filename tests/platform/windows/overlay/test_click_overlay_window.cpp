@@ -104,11 +104,19 @@ TEST(ClickOverlayWindow, PressesShowTheEffectCentredOnThemWhileEffectsAreOn) {
     platform::set_click_effect(platform::pack_click_effect(test_kind, 232, 74, 44));
     ASSERT_TRUE(within_two_seconds([] { return overlay() != nullptr; })) << "the overlay window exists";
     const HWND w = overlay();
-    // The hook is installed just after the window is published.
-    std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(IsWindowVisible(w)) << "hidden until the first press";
     const LONG_PTR ex = GetWindowLongPtrW(w, GWL_EXSTYLE);
     EXPECT_EQ(ex & 0x080800A8, 0x080800A8) << "topmost, click-through, tool window, layered, no activation";
+
+    // The hook is installed just after the window is published: press until
+    // the window first shows, then let that effect end.
+    bool hooked = false;
+    for (int i = 0; i < 20 && !hooked; ++i) {
+        press(200, 200, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        hooked = within_two_seconds([&] { return IsWindowVisible(w) != FALSE; });
+    }
+    ASSERT_TRUE(hooked) << "a press reaches the overlay";
+    ASSERT_TRUE(within_two_seconds([&] { return !IsWindowVisible(w); }));
 
     // A left press: shown at the rules' place and size, hidden once the
     // effect's time has passed.
