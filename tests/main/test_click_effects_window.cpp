@@ -173,6 +173,13 @@ TEST(ClickEffectsWindowUi, NewClickColourOrScaleMakesTheStillsAgain) {
     EXPECT_EQ(w.h.textures.named("fx-").size(), 114u);
     EXPECT_EQ(w.state.fx_preview_frames->side, 152u);
     EXPECT_EQ(w.h.textures.live.size(), 57u) << "the old stills go back";
+
+    // A design of another colour gives another click colour.
+    w.state.preview = app::PreviewRender{};
+    w.state.preview->hue = 0.5f;
+    w.frame();
+    EXPECT_EQ(w.h.textures.named("fx-").size(), 171u);
+    EXPECT_NE(w.state.fx_preview_frames->color, (std::array<std::uint8_t, 3>{232, 74, 44}));
 }
 
 TEST(ClickEffectCardUi, OpensTheWindowAndNeverWearsTheAccentBorder) {
