@@ -8,13 +8,12 @@
 // joins forward, the end cap and the joins backward, as one closed polygon;
 // for a closed one the joins forward as one polygon and backward as another.
 // StrokeOutline does the same walk over AGG's own store (vertex_sequence)
-// and join and cap arithmetic (math_stroke), so the vertices are the same to
-// the bit. It reads the contours once for all the widths a glow strokes a
-// path at, and hands the outline on without the generator's per-vertex
-// state machine.
+// and AGG's join and cap arithmetic (StrokeMaths), so the vertices are the
+// same to the bit. It reads the contours once for all the widths a glow
+// strokes a path at, and hands the outline on without the generator's
+// per-vertex state machine.
 
 #include <agg_basics.h>
-#include <agg_math_stroke.h>
 #include <agg_vertex_sequence.h>
 
 #include <cstddef>
@@ -22,12 +21,13 @@
 
 #include "raster/cell_grid.h"
 #include "raster/flatten.h"
+#include "raster/stroke_maths.h"
 
 namespace raster::detail {
 
 class StrokeOutline {
 public:
-    using Stroker = agg::math_stroke<agg::pod_bvector<agg::point_d, 6>>;
+    using Stroker = StrokeMaths;
 
     // The contours of `flat` as conv_stroke's reading leaves them. As there,
     // a contour starts from the last move seen: after a closed contour that
@@ -70,44 +70,31 @@ public:
     // The outline of every contour read, with the stroker's settings, to
     // `out.push(x, y, cmd)`.
     template <class Out>
-    void write(Stroker& stroker, Out& out) {
+    void write(const Stroker& stroker, Out& out) {
         for (std::size_t k = 0; k < used_; ++k) {
             Contour& c = contours_[k];
             auto& v = c.store;
             const unsigned n = v.size();
             if (n < 2 + unsigned(c.closed)) continue;
-            bool move = true;
-            const auto emit = [&] {
-                for (unsigned i = 0; i < joins_.size(); ++i) {
-                    const agg::point_d& p = joins_[i];
-                    out.push(p.x, p.y, move ? unsigned(agg::path_cmd_move_to) : unsigned(agg::path_cmd_line_to));
-                    move = false;
-                }
-            };
+            Polygon<Out> polygon{out};
             if (!c.closed) {
-                stroker.calc_cap(joins_, v[0], v[1], v[0].dist);
-                emit();
+                stroker.calc_cap(polygon, v[0], v[1], v[0].dist);
                 for (unsigned i = 1; i + 1 < n; ++i) {
-                    stroker.calc_join(joins_, v.prev(i), v.curr(i), v.next(i), v.prev(i).dist, v.curr(i).dist);
-                    emit();
+                    stroker.calc_join(polygon, v.prev(i), v.curr(i), v.next(i), v.prev(i).dist, v.curr(i).dist);
                 }
-                stroker.calc_cap(joins_, v[n - 1], v[n - 2], v[n - 2].dist);
-                emit();
+                stroker.calc_cap(polygon, v[n - 1], v[n - 2], v[n - 2].dist);
                 for (unsigned i = n - 1; i-- > 1;) {
-                    stroker.calc_join(joins_, v.next(i), v.curr(i), v.prev(i), v.curr(i).dist, v.prev(i).dist);
-                    emit();
+                    stroker.calc_join(polygon, v.next(i), v.curr(i), v.prev(i), v.curr(i).dist, v.prev(i).dist);
                 }
                 out.push(0.0, 0.0, kEnd | agg::path_flags_cw);
             } else {
                 for (unsigned i = 0; i < n; ++i) {
-                    stroker.calc_join(joins_, v.prev(i), v.curr(i), v.next(i), v.prev(i).dist, v.curr(i).dist);
-                    emit();
+                    stroker.calc_join(polygon, v.prev(i), v.curr(i), v.next(i), v.prev(i).dist, v.curr(i).dist);
                 }
                 out.push(0.0, 0.0, kEnd | agg::path_flags_ccw);
-                move = true;
+                polygon.move = true;
                 for (unsigned i = n; i-- > 0;) {
-                    stroker.calc_join(joins_, v.next(i), v.curr(i), v.prev(i), v.curr(i).dist, v.prev(i).dist);
-                    emit();
+                    stroker.calc_join(polygon, v.next(i), v.curr(i), v.prev(i), v.curr(i).dist, v.prev(i).dist);
                 }
                 out.push(0.0, 0.0, kEnd | agg::path_flags_cw);
             }
@@ -116,6 +103,17 @@ public:
 
 private:
     static constexpr unsigned kEnd = unsigned(agg::path_cmd_end_poly) | unsigned(agg::path_flags_close);
+
+    // The vertices of one outline polygon: the first moves, the rest draw.
+    template <class Out>
+    struct Polygon {
+        Out& out;
+        bool move = true;
+        void add(double x, double y) {
+            out.push(x, y, move ? unsigned(agg::path_cmd_move_to) : unsigned(agg::path_cmd_line_to));
+            move = false;
+        }
+    };
 
     struct Contour {
         agg::vertex_sequence<agg::vertex_dist, 6> store;
@@ -133,7 +131,6 @@ private:
 
     std::vector<Contour> contours_;
     std::size_t used_ = 0;
-    agg::pod_bvector<agg::point_d, 6> joins_;
 };
 
 }  // namespace raster::detail
