@@ -54,7 +54,7 @@ public:
 
     // One vertex as add_path would keep it. The store only grows, and is
     // written in place: this runs for every vertex of every drawing.
-    void push(double x, double y, unsigned cmd) {
+    __attribute__((always_inline)) void push(double x, double y, unsigned cmd) {
         if (size_ == store_.size()) store_.resize(std::max<std::size_t>(256, 2 * store_.size()));
         store_[size_++] = RecordedVertex{x, y, cmd};
     }
@@ -103,8 +103,6 @@ public:
         points_.resize(vertices.size());
         const double right = double(width), bottom = double(height);
         int min_x = kMaxSide, min_y = kMaxSide, max_x = 0, max_y = 0;
-        long long cells = 0;
-        int last_ex = 0, last_ey = 0;
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const RecordedVertex& v = vertices[i];
             Point24& p = points_[i];
@@ -119,19 +117,35 @@ public:
             max_x = std::max(max_x, ex);
             min_y = std::min(min_y, ey);
             max_y = std::max(max_y, ey);
-            // A bound on the cells of the edge that ends here; the closing
-            // edges stay within the same bound doubled.
-            cells += 2 * (std::abs(ex - last_ex) + std::abs(ey - last_ey) + 1);
-            last_ex = ex;
-            last_ey = ey;
         }
-        if (double(cells) > kAggCellLimit) return false;
         min_x_ = min_x;
         min_y_ = min_y;
         columns_ = max_x - min_x + 1;
         rows_ = max_y - min_y + 1;
         const double box = double(columns_) * double(rows_);
-        if (box > kSmallBox && box > kCellsPerBoxCell * double(cells)) return false;
+        // A bound on the cells: each edge makes at most two per cell it
+        // crosses, and the closing edges stay within the same bound doubled.
+        // Between two vertices of the box that is at most its columns and
+        // rows; the first edge is counted from (0, 0). Small geometry is
+        // clear of AGG's limit by far, and its box is taken whatever the
+        // count, which is then only summed edge by edge for large boxes.
+        const double vertex_count = double(vertices.size());
+        const double loose = 2.0 * vertex_count * (double(columns_) + double(rows_) + 1.0) +
+                             2.0 * (double(max_x) + double(max_y) + 1.0);
+        if (box > kSmallBox || loose > kAggCellLimit) {
+            long long cells = 0;
+            int last_ex = 0, last_ey = 0;
+            for (const Point24& p : points_) {
+                if (!agg::is_vertex(p.cmd)) continue;
+                const int ex = p.x >> agg::poly_subpixel_shift;
+                const int ey = p.y >> agg::poly_subpixel_shift;
+                cells += 2 * (std::abs(ex - last_ex) + std::abs(ey - last_ey) + 1);
+                last_ex = ex;
+                last_ey = ey;
+            }
+            if (double(cells) > kAggCellLimit) return false;
+            if (box > kSmallBox && box > kCellsPerBoxCell * double(cells)) return false;
+        }
         if (grid_.size() < std::size_t(box)) grid_.resize(std::size_t(box));
         return true;
     }
@@ -248,8 +262,11 @@ private:
     static constexpr int kAaScale2 = kAaScale * 2;
     static constexpr int kAaMask2 = kAaScale2 - 1;
 
-    // AGG's rasterizer_cells_aa::render_hline.
-    void render_hline(int ey, int x1, int y1, int x2, int y2) {
+    // AGG's rasterizer_cells_aa::render_hline. Its 64-bit products and
+    // quotients are taken in 32 bits: inside the grid's sides (below 2^22 in
+    // 24.8 fixed point) none of them passes 2^30, and 32-bit division
+    // truncates as the 64-bit one does, so the sums are the same.
+    __attribute__((always_inline)) void render_hline(int ey, int x1, int y1, int x2, int y2) {
         using agg::poly_subpixel_mask;
         using agg::poly_subpixel_scale;
         using agg::poly_subpixel_shift;
@@ -258,7 +275,7 @@ private:
         const int fx1 = x1 & poly_subpixel_mask;
         const int fx2 = x2 & poly_subpixel_mask;
         int delta, p, first;
-        long long dx;
+        int dx;
         int incr, lift, mod, rem;
         if (y1 == y2) {
             set_curr_cell(ex2, ey);
@@ -273,15 +290,15 @@ private:
         p = (poly_subpixel_scale - fx1) * (y2 - y1);
         first = poly_subpixel_scale;
         incr = 1;
-        dx = (long long)x2 - (long long)x1;
+        dx = x2 - x1;
         if (dx < 0) {
             p = fx1 * (y2 - y1);
             first = 0;
             incr = -1;
             dx = -dx;
         }
-        delta = (int)(p / dx);
-        mod = (int)(p % dx);
+        delta = p / dx;
+        mod = p % dx;
         if (mod < 0) {
             delta--;
             mod += dx;
@@ -293,8 +310,8 @@ private:
         y1 += delta;
         if (ex1 != ex2) {
             p = poly_subpixel_scale * (y2 - y1 + delta);
-            lift = (int)(p / dx);
-            rem = (int)(p % dx);
+            lift = p / dx;
+            rem = p % dx;
             if (rem < 0) {
                 lift--;
                 rem += dx;
@@ -320,14 +337,15 @@ private:
     }
 
     // AGG's rasterizer_cells_aa::line, for edges shorter than its split
-    // length (kMaxSide keeps them so). Where AGG sets a fresh cell's sums the
-    // grid adds to them: the slot may hold other edges' cells.
-    void line(int x1, int y1, int x2, int y2) {
+    // length (kMaxSide keeps them so), in 32 bits as render_hline. Where AGG
+    // sets a fresh cell's sums the grid adds to them: the slot may hold
+    // other edges' cells.
+    __attribute__((always_inline)) void line(int x1, int y1, int x2, int y2) {
         using agg::poly_subpixel_mask;
         using agg::poly_subpixel_scale;
         using agg::poly_subpixel_shift;
-        const long long dx = (long long)x2 - (long long)x1;
-        long long dy = (long long)y2 - (long long)y1;
+        const int dx = x2 - x1;
+        int dy = y2 - y1;
         const int ex1 = x1 >> poly_subpixel_shift;
         int ey1 = y1 >> poly_subpixel_shift;
         const int ey2 = y2 >> poly_subpixel_shift;
@@ -335,7 +353,7 @@ private:
         const int fy2 = y2 & poly_subpixel_mask;
         int x_from, x_to;
         int rem, mod, lift, delta, first, incr;
-        long long p;
+        int p;
         set_curr_cell(ex1, ey1);
         if (ey1 == ey2) {
             render_hline(ey1, x1, fy1, x2, fy2);
@@ -376,8 +394,8 @@ private:
             incr = -1;
             dy = -dy;
         }
-        delta = (int)(p / dy);
-        mod = (int)(p % dy);
+        delta = p / dy;
+        mod = p % dy;
         if (mod < 0) {
             delta--;
             mod += dy;
@@ -388,8 +406,8 @@ private:
         set_curr_cell(x_from >> poly_subpixel_shift, ey1);
         if (ey1 != ey2) {
             p = poly_subpixel_scale * dx;
-            lift = (int)(p / dy);
-            rem = (int)(p % dy);
+            lift = p / dy;
+            rem = p % dy;
             if (rem < 0) {
                 lift--;
                 rem += dy;

@@ -109,7 +109,7 @@ private:
     struct Polygon {
         Out& out;
         bool move = true;
-        void add(double x, double y) {
+        __attribute__((always_inline)) void add(double x, double y) {
             out.push(x, y, move ? unsigned(agg::path_cmd_move_to) : unsigned(agg::path_cmd_line_to));
             move = false;
         }
