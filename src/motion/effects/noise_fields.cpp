@@ -2,7 +2,8 @@
 //
 //   ramps and shared pieces   colour ramps, pixel positions, star twinkles
 //   arrow_coverage_field      the parts of the shape field the layers read
-//   paint_plasma_band         the plasma, tested cheapest first
+//   paint_plasma_band         the plasma, tested cheapest first, its noise
+//                             made row by row in batches
 //   lava_colour, paint_lava_body
 //   nebula stars, paint_nebula_body
 //   draw_*                    the three frames, layer by layer
@@ -129,17 +130,49 @@ ShapeField arrow_coverage_field(const Canvas& canvas, const raster::Path& arrow,
     return field;
 }
 
+// Noise that loops with the animation (see looping_noise) at many points of
+// a row, worked out together: the sample points at t and at t − 1 are
+// gathered first and their noise made in one batch.
+struct LoopingNoiseBatch {
+    std::vector<float> now_x, now_y, ago_x, ago_y, now, ago;
+
+    void clear() {
+        for (auto* v : {&now_x, &now_y, &ago_x, &ago_y}) v->clear();
+    }
+    void add(raster::Point at_now, raster::Point at_ago) {
+        now_x.push_back(at_now.x);
+        now_y.push_back(at_now.y);
+        ago_x.push_back(at_ago.x);
+        ago_y.push_back(at_ago.y);
+    }
+    void run() {
+        now.resize(now_x.size());
+        ago.resize(ago_x.size());
+        fbm_noise_many(now_x, now_y, now);
+        fbm_noise_many(ago_x, ago_y, ago);
+    }
+    float value(std::size_t i, float t) const { return loop_blend(now[i], ago[i], t); }
+};
+
 void paint_plasma_band(Canvas& canvas, const ShapeField& field, float t) {
     if (!fits(canvas, field, field.outside_distance)) return;
     std::uint8_t* pixels = canvas.pixmap.data().data();
     const std::uint32_t width = canvas.width();
     const PixelPositions at(canvas);
     const float s = field.scale;
+    const float ago = t - 1.0f;
+    // The pixels of a row still in play, with their falloff and first noise.
+    std::vector<std::uint32_t> columns, kept;
+    std::vector<float> falloff, first;
+    LoopingNoiseBatch n_batch, m_batch;
     for (std::uint32_t py = 0; py < canvas.height(); ++py) {
         const float y = at.y[py];
         const float gy = (y + field.origin.y) * s;
         if (!(gy >= 0.0f && gy < float(field.height))) continue;
         const std::size_t row = std::size_t(std::uint32_t(gy)) * field.width;
+        columns.clear();
+        falloff.clear();
+        n_batch.clear();
         for (std::uint32_t px = 0; px < width; ++px) {
             const float x = at.x[px];
             const float gx = (x + field.origin.x) * s;
@@ -153,18 +186,34 @@ void paint_plasma_band(Canvas& canvas, const ShapeField& field, float t) {
             // at 0 whatever the noise, and elsewhere a low first noise often
             // does: the noises that cannot change the pixel are not computed.
             if (plasma_unseen(plasma_ceiling(1.0f, fo))) continue;
-            const float n = looping_noise(t, [&](float tau) {
-                return raster::Point{5.0f * x + 1.5f * tau, 5.0f * y - tau};
-            });
-            if (plasma_unseen(plasma_ceiling(n, fo))) continue;
-            const float m = looping_noise(t, [&](float tau) {
-                return raster::Point{11.0f * x - 2.0f * tau, 11.0f * y + 7.0f};
-            });
+            columns.push_back(px);
+            falloff.push_back(fo);
+            n_batch.add({5.0f * x + 1.5f * t, 5.0f * y - t}, {5.0f * x + 1.5f * ago, 5.0f * y - ago});
+        }
+        if (columns.empty()) continue;
+        n_batch.run();
+        kept.clear();
+        first.clear();
+        m_batch.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const float n = n_batch.value(i, t);
+            if (plasma_unseen(plasma_ceiling(n, falloff[i]))) continue;
+            const float x = at.x[columns[i]];
+            kept.push_back(std::uint32_t(i));
+            first.push_back(n);
+            m_batch.add({11.0f * x - 2.0f * t, 11.0f * y + 7.0f}, {11.0f * x - 2.0f * ago, 11.0f * y + 7.0f});
+        }
+        if (kept.empty()) continue;
+        m_batch.run();
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const float fo = falloff[kept[k]];
+            const float n = first[k];
+            const float m = m_batch.value(k, t);
             const float v = morlo::saturate_unit((1.4f * n * m * 1.6f + 0.2f) * fo);
             const std::uint32_t c = sample_gradient(kPlasma, v + 0.15f * m);
             const std::uint8_t a = morlo::round_u8(float(alpha(c)) * smooth((v - 0.05f) / 0.45f));
             if (a == 0) continue;
-            lay_pixel(pixels + 4 * (std::size_t(py) * width + px), c, a);
+            lay_pixel(pixels + 4 * (std::size_t(py) * width + columns[kept[k]]), c, a);
         }
     }
 }
