@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "motion/color.h"
 #include "motion/gradient.h"
@@ -114,6 +115,87 @@ std::uint32_t cell_hash(std::int32_t i, std::int32_t j) {
 struct Pixel {
     float x, y;  // design units
     float rim, u, v, shine;
+    // The looping noises the style reads (see style_noise), made beforehand
+    // for a whole row at once.
+    std::array<float, 2> noise;
+};
+
+// ---- noise ------------------------------------------------------------------
+
+// Where a style samples its k-th looping noise at pixel (x, y): the point at
+// phase t and the point at t − 1, which loop_noise blends.
+struct NoisePoints {
+    float now_x, now_y, ago_x, ago_y;
+};
+
+// How many looping noises a style reads: none for most.
+int style_noise_count(config::FxFill fill) {
+    using F = config::FxFill;
+    switch (fill) {
+    case F::Veins:
+    case F::Marble:
+    case F::Camo: return 1;
+    case F::Galaxy:
+    case F::Plasma: return 2;
+    default: return 0;
+    }
+}
+
+NoisePoints style_noise(config::FxFill fill, int k, float x, float y, float t) {
+    using F = config::FxFill;
+    switch (fill) {
+    case F::Veins: return {4.5f * x, 4.5f * (y - 0.5f * t), 4.5f * x, 4.5f * (y - 0.5f * (t - 1.0f))};
+    case F::Galaxy:
+        if (k == 0) {
+            return {4.0f * x + 0.8f * t, 4.0f * y - 0.4f * t, 4.0f * x + 0.8f * (t - 1.0f),
+                    4.0f * y - 0.4f * (t - 1.0f)};
+        }
+        return {7.0f * x - 0.6f * t + 9.0f, 7.0f * y, 7.0f * x - 0.6f * (t - 1.0f) + 9.0f, 7.0f * y};
+    case F::Plasma:
+        if (k == 0) return {5.0f * x + 1.5f * t, 5.0f * y - t, 5.0f * x + 1.5f * (t - 1.0f), 5.0f * y - (t - 1.0f)};
+        return {9.0f * x - 2.0f * t, 9.0f * y + 7.0f, 9.0f * x - 2.0f * (t - 1.0f), 9.0f * y + 7.0f};
+    case F::Marble:
+        return {3.0f * x + 0.3f * t, 3.0f * y - 0.2f * t, 3.0f * x + 0.3f * (t - 1.0f), 3.0f * y - 0.2f * (t - 1.0f)};
+    case F::Camo: return {3.5f * x + 0.4f * t, 3.5f * y, 3.5f * x + 0.4f * (t - 1.0f), 3.5f * y};
+    default: return {};
+    }
+}
+
+// The looping noises of the pixels of one row, made side by side.
+class RowNoise {
+public:
+    // Gathers the sample points of the given columns at design row y.
+    void gather(config::FxFill fill, int count, const std::vector<float>& xs, float y, float t) {
+        count_ = count;
+        const std::size_t n = xs.size();
+        points_x_.resize(2 * n * std::size_t(count));
+        points_y_.resize(points_x_.size());
+        for (int k = 0; k < count; ++k) {
+            float* px = points_x_.data() + 2 * n * std::size_t(k);
+            float* py = points_y_.data() + 2 * n * std::size_t(k);
+            for (std::size_t i = 0; i < n; ++i) {
+                const NoisePoints at = style_noise(fill, k, xs[i], y, t);
+                px[i] = at.now_x;
+                py[i] = at.now_y;
+                px[n + i] = at.ago_x;
+                py[n + i] = at.ago_y;
+            }
+        }
+        values_.resize(points_x_.size());
+        motion::fbm_noise_many(points_x_, points_y_, values_);
+        n_ = n;
+    }
+
+    // Noise k of the i-th gathered column.
+    float value(int k, std::size_t i, float t) const {
+        const float* v = values_.data() + 2 * n_ * std::size_t(k);
+        return loop_noise(v[i], v[n_ + i], t);
+    }
+
+private:
+    int count_ = 0;
+    std::size_t n_ = 0;
+    std::vector<float> points_x_, points_y_, values_;
 };
 
 struct Inputs {
@@ -171,8 +253,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(ramp5(in, 0.88f * k + 0.12f), c[3], std::min(1.0f, 0.5f * p.rim));
     }
     case F::Veins: {
-        const float n = loop_noise(motion::fbm_noise(4.5f * x, 4.5f * (y - 0.5f * t)),
-                                   motion::fbm_noise(4.5f * x, 4.5f * (y - 0.5f * (t - 1.0f))), t);
+        const float n = p.noise[0];
         const float q = 1.0f - std::fabs(2.0f * n - 1.0f);
         const float pulse = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(kTwoPi * (t + x)));
         const float g =
@@ -183,11 +264,8 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(body, vein, g);
     }
     case F::Galaxy: {
-        const float coarse =
-            loop_noise(motion::fbm_noise(4.0f * x + 0.8f * t, 4.0f * y - 0.4f * t),
-                       motion::fbm_noise(4.0f * x + 0.8f * (t - 1.0f), 4.0f * y - 0.4f * (t - 1.0f)), t);
-        const float fine = loop_noise(motion::fbm_noise(7.0f * x - 0.6f * t + 9.0f, 7.0f * y),
-                                      motion::fbm_noise(7.0f * x - 0.6f * (t - 1.0f) + 9.0f, 7.0f * y), t);
+        const float coarse = p.noise[0];
+        const float fine = p.noise[1];
         const float g = 0.8f * coarse + 0.4f * fine;
         const motion::ColorStop stops[] = {
             {0.0f, shade(c[0], 0.6f)}, {0.45f, c[1]}, {0.72f, c[2]}, {1.0f, c[3]}};
@@ -203,11 +281,8 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(body, kWhite, clamp01(clamp01(1.0f - delta / 0.22f) * twinkle));
     }
     case F::Plasma: {
-        const float a = 0.9f * loop_noise(motion::fbm_noise(5.0f * x + 1.5f * t, 5.0f * y - t),
-                                          motion::fbm_noise(5.0f * x + 1.5f * (t - 1.0f), 5.0f * y - (t - 1.0f)),
-                                          t);
-        const float b = 0.8f * loop_noise(motion::fbm_noise(9.0f * x - 2.0f * t, 9.0f * y + 7.0f),
-                                          motion::fbm_noise(9.0f * x - 2.0f * (t - 1.0f), 9.0f * y + 7.0f), t);
+        const float a = 0.9f * p.noise[0];
+        const float b = 0.8f * p.noise[1];
         return ramp5(in, clamp01((b + 0.6f) * a + 0.15f));
     }
     case F::Holo: {
@@ -239,8 +314,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(b, c[2], std::min(1.0f, 0.6f * p.rim));
     }
     case F::Marble: {
-        const float n = loop_noise(motion::fbm_noise(3.0f * x + 0.3f * t, 3.0f * y - 0.2f * t),
-                                   motion::fbm_noise(3.0f * x + 0.3f * (t - 1.0f), 3.0f * y - 0.2f * (t - 1.0f)), t);
+        const float n = p.noise[0];
         const float o = 1.0f - std::fabs(std::sin(7.0f * n + 7.0f * (x + y)));
         const float o2 = o * o;
         const float o4 = o2 * o2;
@@ -255,8 +329,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(c[2], c[4], k);
     }
     case F::Camo: {
-        const float n = loop_noise(motion::fbm_noise(3.5f * x + 0.4f * t, 3.5f * y),
-                                   motion::fbm_noise(3.5f * x + 0.4f * (t - 1.0f), 3.5f * y), t);
+        const float n = p.noise[0];
         const std::uint32_t patch = n < 0.38f ? c[0] : n < 0.5f ? c[1] : n < 0.62f ? c[2] : c[3];
         return mix(patch, c[1], 0.15f);
     }
@@ -295,14 +368,30 @@ void paint_fill(motion::Canvas& canvas, const motion::ShapeField& field, FxFill 
     const float scale = canvas.scale;
     const Inputs in{palette, t, left, top, std::max(w, 0.01f), std::max(h, 0.01f), ax, ay, scale};
     auto& data = canvas.pixmap.data();
+    const int noises = style_noise_count(fill);
+    RowNoise row_noise;
+    std::vector<float> noise_xs;
     for (std::uint32_t row = 0; row < height; ++row) {
+        const float y = (float(row) + 0.5f) / scale - canvas.origin.y;
+        if (noises > 0) {
+            noise_xs.clear();
+            for (std::uint32_t column = 0; column < width; ++column) {
+                if (!(field.coverage[std::size_t(row) * width + column] > 0.0f)) continue;
+                noise_xs.push_back((float(column) + 0.5f) / scale - canvas.origin.x);
+            }
+            if (noise_xs.empty()) continue;
+            row_noise.gather(fill, noises, noise_xs, y, t);
+        }
+        std::size_t covered = 0;  // the covered columns so far: their place in row_noise
         for (std::uint32_t column = 0; column < width; ++column) {
             const std::size_t i = std::size_t(row) * width + column;
             const float coverage = field.coverage[i];
             if (!(coverage > 0.0f)) continue;
             Pixel p;
             p.x = (float(column) + 0.5f) / scale - canvas.origin.x;
-            p.y = (float(row) + 0.5f) / scale - canvas.origin.y;
+            p.y = y;
+            for (int k = 0; k < noises; ++k) p.noise[std::size_t(k)] = row_noise.value(k, covered, t);
+            ++covered;
             const float rim_root = clamp01(1.0f - field.inside_distance[i] / 0.1f);
             p.rim = rim_root * rim_root;
             p.u = (p.x - left) / in.w;
