@@ -166,7 +166,6 @@ class RowNoise {
 public:
     // Gathers the sample points of the given columns at design row y.
     void gather(config::FxFill fill, int count, const std::vector<float>& xs, float y, float t) {
-        count_ = count;
         const std::size_t n = xs.size();
         points_x_.resize(2 * n * std::size_t(count));
         points_y_.resize(points_x_.size());
@@ -193,7 +192,6 @@ public:
     }
 
 private:
-    int count_ = 0;
     std::size_t n_ = 0;
     std::vector<float> points_x_, points_y_, values_;
 };
