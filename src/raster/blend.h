@@ -45,11 +45,10 @@ inline std::uint32_t scale_bytes(std::uint32_t v, unsigned k) {
 
 // Source-over of the premultiplied colour scaled by cover/255:
 // d = s·k + d·(1 − sa·k), each product rounded as mul255. The bytes add
-// without carrying, and the result stays validly premultiplied.
-inline void blend_source_over(std::uint8_t* d, PremultipliedColor s, unsigned cover) {
+// without carrying, and the result stays validly premultiplied. The colour
+// comes packed (see pack) with its alpha, or as a colour.
+inline void blend_packed_over(std::uint8_t* d, std::uint32_t src, unsigned alpha, unsigned cover) {
     if (cover == 0) return;
-    std::uint32_t src = pack(s);
-    unsigned alpha = s.a;
     if (cover != 255) {
         src = scale_bytes(src, cover);
         alpha = mul255(alpha, cover);
@@ -59,6 +58,10 @@ inline void blend_source_over(std::uint8_t* d, PremultipliedColor s, unsigned co
     } else if (alpha != 0) {
         store(d, src + scale_bytes(load(d), 255u - alpha));
     }
+}
+
+inline void blend_source_over(std::uint8_t* d, PremultipliedColor s, unsigned cover) {
+    blend_packed_over(d, pack(s), s.a, cover);
 }
 
 // Destination-out: d = d·(1 − sa·k); the source colour does not matter.
@@ -119,7 +122,7 @@ public:
                     if (covers[i] == 255) {
                         store(d, keep == 0 ? full : full + scale_bytes(load(d), keep));
                     } else {
-                        blend_source_over(d, source_.color, covers[i]);
+                        blend_packed_over(d, full, source_.color.a, covers[i]);
                     }
                 }
             } else if constexpr (Source::kSolid) {

@@ -262,11 +262,12 @@ private:
     static constexpr int kAaScale2 = kAaScale * 2;
     static constexpr int kAaMask2 = kAaScale2 - 1;
 
-    // AGG's rasterizer_cells_aa::render_hline. Its 64-bit products and
-    // quotients are taken in 32 bits: inside the grid's sides (below 2^22 in
-    // 24.8 fixed point) none of them passes 2^30, and 32-bit division
-    // truncates as the 64-bit one does, so the sums are the same.
-    __attribute__((always_inline)) void render_hline(int ey, int x1, int y1, int x2, int y2) {
+    // AGG's rasterizer_cells_aa::render_hline, along the row curr_ is in
+    // (curr_ steps from cell to cell instead of being found anew). Its 64-bit
+    // products and quotients are taken in 32 bits: inside the grid's sides
+    // (below 2^22 in 24.8 fixed point) none of them passes 2^30, and 32-bit
+    // division truncates as the 64-bit one does, so the sums are the same.
+    __attribute__((always_inline)) void render_hline(int x1, int y1, int x2, int y2) {
         using agg::poly_subpixel_mask;
         using agg::poly_subpixel_scale;
         using agg::poly_subpixel_shift;
@@ -277,10 +278,9 @@ private:
         int delta, p, first;
         int dx;
         int incr, lift, mod, rem;
-        if (y1 == y2) {
-            set_curr_cell(ex2, ey);
-            return;
-        }
+        // A flat piece adds nothing; AGG moves to its last cell, which the
+        // grid need not: every caller points curr_ anew before it adds.
+        if (y1 == y2) return;
         if (ex1 == ex2) {
             delta = y2 - y1;
             curr_->cover += delta;
@@ -306,7 +306,7 @@ private:
         curr_->cover += delta;
         curr_->area += (fx1 + first) * delta;
         ex1 += incr;
-        set_curr_cell(ex1, ey);
+        curr_ += incr;
         y1 += delta;
         if (ex1 != ex2) {
             p = poly_subpixel_scale * (y2 - y1 + delta);
@@ -328,7 +328,7 @@ private:
                 curr_->area += poly_subpixel_scale * delta;
                 y1 += delta;
                 ex1 += incr;
-                set_curr_cell(ex1, ey);
+                curr_ += incr;
             }
         }
         delta = y2 - y1;
@@ -356,7 +356,7 @@ private:
         int p;
         set_curr_cell(ex1, ey1);
         if (ey1 == ey2) {
-            render_hline(ey1, x1, fy1, x2, fy2);
+            render_hline(x1, fy1, x2, fy2);
             return;
         }
         incr = 1;
@@ -372,14 +372,14 @@ private:
             curr_->cover += delta;
             curr_->area += two_fx * delta;
             ey1 += incr;
-            set_curr_cell(ex, ey1);
+            curr_ += std::ptrdiff_t(incr) * columns_;
             delta = first + first - poly_subpixel_scale;
             const int area = two_fx * delta;
             while (ey1 != ey2) {
                 curr_->cover += delta;
                 curr_->area += area;
                 ey1 += incr;
-                set_curr_cell(ex, ey1);
+                curr_ += std::ptrdiff_t(incr) * columns_;
             }
             delta = fy2 - poly_subpixel_scale + first;
             curr_->cover += delta;
@@ -401,7 +401,7 @@ private:
             mod += dy;
         }
         x_from = x1 + delta;
-        render_hline(ey1, x1, fy1, x_from, first);
+        render_hline(x1, fy1, x_from, first);
         ey1 += incr;
         set_curr_cell(x_from >> poly_subpixel_shift, ey1);
         if (ey1 != ey2) {
@@ -421,13 +421,13 @@ private:
                     delta++;
                 }
                 x_to = x_from + delta;
-                render_hline(ey1, x_from, poly_subpixel_scale - first, x_to, first);
+                render_hline(x_from, poly_subpixel_scale - first, x_to, first);
                 x_from = x_to;
                 ey1 += incr;
                 set_curr_cell(x_from >> poly_subpixel_shift, ey1);
             }
         }
-        render_hline(ey1, x_from, poly_subpixel_scale - first, x2, fy2);
+        render_hline(x_from, poly_subpixel_scale - first, x2, fy2);
     }
 
     std::vector<Point24> points_;
