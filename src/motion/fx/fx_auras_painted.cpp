@@ -60,6 +60,7 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
     const std::uint32_t h = canvas.height();
     // A field of another size gives every sample the far distance: no flame.
     if (field.width != w || field.height != h || w == 0) return;
+    if (field.outside_distance.size() < std::size_t(w) * h) return;
     auto& data = canvas.pixmap.data();
 
     // The fading of sample j with height, the same for every pixel.
@@ -72,6 +73,13 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
     // the largest over the samples. A sample off the canvas is 9 units away
     // and weighs nothing, and so does a column off the canvas.
     std::vector<float> weight(w);
+    // Each cell's own factor, clamp(1 − d / reach, 0, 1), found once instead
+    // of once per sample that reads it; off the canvas d is 9.
+    std::vector<float> feed(std::size_t(w) * h);
+    for (std::size_t i = 0; i < feed.size(); ++i) {
+        feed[i] = std::clamp(1.0f - field.outside_distance[i] / params.reach, 0.0f, 1.0f);
+    }
+    const float off_canvas_feed = std::clamp(1.0f - 9.0f / params.reach, 0.0f, 1.0f);
     // How many columns left of c weigh more than 0.01: the wobble moves the
     // sample column within a known span, and a pixel whose whole span weighs
     // no more than that cannot burn, so its noise is never needed.
@@ -110,16 +118,20 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
             const float sy = (y + oy + float(j) * params.step) * s;
             sample_rows[std::size_t(j)] = sy >= 0.0f && sy < float(h) ? std::int64_t(sy) : -1;
         }
-        for (std::uint32_t c = 0; c < w; ++c) {
-            float o = 0.0f;
-            for (int j = 0; j < params.samples; ++j) {
-                const std::int64_t sr = sample_rows[std::size_t(j)];
-                const float d = sr >= 0 ? field.outside_distance[std::size_t(sr) * w + c] : 9.0f;
-                o = std::max(o, fade[std::size_t(j)] * std::clamp(1.0f - d / params.reach, 0.0f, 1.0f));
+        // Sample by sample over the whole row: each column still takes its
+        // samples in order.
+        std::fill(weight.begin(), weight.end(), 0.0f);
+        for (int j = 0; j < params.samples; ++j) {
+            const std::int64_t sr = sample_rows[std::size_t(j)];
+            const float f = fade[std::size_t(j)];
+            if (sr < 0) {
+                for (std::uint32_t c = 0; c < w; ++c) weight[c] = std::max(weight[c], f * off_canvas_feed);
+                continue;
             }
-            weight[c] = o;
-            burning_before[c + 1] = burning_before[c] + (o > 0.01f ? 1 : 0);
+            const float* row_feed = feed.data() + std::size_t(sr) * w;
+            for (std::uint32_t c = 0; c < w; ++c) weight[c] = std::max(weight[c], f * row_feed[c]);
         }
+        for (std::uint32_t c = 0; c < w; ++c) burning_before[c + 1] = burning_before[c] + (weight[c] > 0.01f ? 1 : 0);
         if (burning_before[w] == 0) continue;
 
         // The pixels whose span can burn; then, side by side, the wobble of
