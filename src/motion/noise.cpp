@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <immintrin.h>
+
 #include "base/saturate.h"
 
 namespace motion {
@@ -28,6 +30,7 @@ struct Gradient {
     float x;
     float y;
 };
+static_assert(sizeof(Gradient) == 8, "the lanes gather x and y 8 bytes apart");
 
 // The 1024 gradients a corner can have, (cos, sin) of
 // (h & 1023) × 0.0009765625 × 6.2831855, with the same single-precision
@@ -112,14 +115,11 @@ inline __attribute__((always_inline)) Words mix_lanes(Words ha, Words hb) {
     return h;
 }
 
+// The gradients are gathered eight at a time: x and y lie 8 bytes apart.
 inline __attribute__((always_inline)) Floats corner_lanes(const Gradient* g, Words h, Floats dx, Floats dy) {
-    const Words index = h & 1023u;
-    Floats gx, gy;
-    for (int k = 0; k < kLanes; ++k) {
-        const Gradient& v = g[index[k]];
-        gx[k] = v.x;
-        gy[k] = v.y;
-    }
+    const __m256i index = __m256i(h & 1023u);
+    const Floats gx = Floats(_mm256_i32gather_ps(&g->x, index, 8));
+    const Floats gy = Floats(_mm256_i32gather_ps(&g->y, index, 8));
     return gx * dx + gy * dy;
 }
 
