@@ -2,7 +2,8 @@
 //
 //   palettes and constants
 //   FireField    what the fire needs of the arrow: how strongly each cell
-//                feeds it, and the pixels the body will hide
+//                feeds it, and the pixels the body will hide; a few kept
+//                for the frames that share their geometry
 //   FireRows     the fire, worked one row of pixels at a time
 //   Sparks
 //   Flames       the palettes, heat, sparks and rim as the tests see them,
@@ -14,6 +15,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -160,6 +164,80 @@ FireField fire_field(const Canvas& canvas, const raster::Path& arrow, const Flam
     return field;
 }
 
+// Every frame of a render has the same canvas geometry and arrow, and so the
+// same field: a few fields are kept, for the renders that run side by side,
+// and a frame takes the one made for its geometry.
+class KeptFireFields {
+public:
+    std::shared_ptr<const FireField> get(const Canvas& canvas, const raster::Path& arrow,
+                                         const FlamePalette& palette) {
+        Key key{canvas.width(), canvas.height(), bits(canvas.scale), bits(canvas.origin.x), bits(canvas.origin.y),
+                alpha(palette.top) == 255 && alpha(palette.bottom) == 255, arrow.verbs(), arrow.points()};
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            for (Entry& e : entries_) {
+                if (e.key == key) {
+                    e.used = ++clock_;
+                    return e.field;
+                }
+            }
+        }
+        auto field = std::make_shared<const FireField>(fire_field(canvas, arrow, palette));
+        std::lock_guard<std::mutex> hold(lock_);
+        Entry* slot = nullptr;
+        if (entries_.size() < kEntries) {
+            slot = &entries_.emplace_back();
+        } else {
+            slot = &entries_.front();
+            for (Entry& e : entries_) {
+                if (e.used < slot->used) slot = &e;
+            }
+        }
+        *slot = Entry{std::move(key), field, ++clock_};
+        return field;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 4;
+
+    // Floats compared by their bits: −0 and +0 place pixels alike but are
+    // told apart, which only costs a field made twice.
+    static std::uint32_t bits(float v) {
+        std::uint32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+
+    struct Key {
+        std::uint32_t width = 0, height = 0, scale = 0, origin_x = 0, origin_y = 0;
+        bool body_hides = false;
+        std::vector<raster::PathVerb> verbs;
+        std::vector<raster::Point> points;
+
+        bool operator==(const Key& o) const {
+            return width == o.width && height == o.height && scale == o.scale && origin_x == o.origin_x &&
+                   origin_y == o.origin_y && body_hides == o.body_hides && verbs == o.verbs &&
+                   points.size() == o.points.size() &&
+                   (points.empty() || std::memcmp(points.data(), o.points.data(), points.size() * sizeof(raster::Point)) == 0);
+        }
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<const FireField> field;
+        std::uint64_t used = 0;
+    };
+
+    std::mutex lock_;
+    std::vector<Entry> entries_;
+    std::uint64_t clock_ = 0;
+};
+
+std::shared_ptr<const FireField> shared_fire_field(const Canvas& canvas, const raster::Path& arrow,
+                                                   const FlamePalette& palette) {
+    static KeptFireFields kept;
+    return kept.get(canvas, arrow, palette);
+}
+
 // ---------------------------------------------------------------- FireRows
 
 // The fire is worked one row of pixels at a time. All pixels of a row share
@@ -169,9 +247,9 @@ FireField fire_field(const Canvas& canvas, const raster::Path& arrow, const Flam
 // row's pixels is computed together, several points side by side.
 class FireRows {
 public:
-    FireRows(Canvas& canvas, FireField field, float t, const FlamePalette& palette)
+    FireRows(Canvas& canvas, std::shared_ptr<const FireField> field, float t, const FlamePalette& palette)
         : canvas_(canvas), width_(canvas.width()), height_(canvas.height()), t_(t), palette_(palette),
-          field_(std::move(field)), heat_(width_), hot_before_(width_ + 1) {
+          kept_(std::move(field)), field_(*kept_), heat_(width_), hot_before_(width_ + 1) {
         // The noise lies in 0 … 1, and every step from it to the column is
         // monotonic in single precision, so a pixel's wobbled column lies
         // between those of noise 0 and noise 1.
@@ -295,7 +373,8 @@ private:
     std::uint32_t height_;
     float t_;
     const FlamePalette& palette_;
-    FireField field_;
+    std::shared_ptr<const FireField> kept_;
+    const FireField& field_;
     std::vector<CellSpan> columns_;
     std::vector<CellSpan> feeding_;
     std::vector<float> xs_;  // design x of each pixel column
@@ -307,8 +386,8 @@ private:
 };
 
 void paint_fire(Canvas& canvas, const raster::Path& arrow, float t, const FlamePalette& palette) {
-    FireField field = fire_field(canvas, arrow, palette);
-    if (field.feed.size() != std::size_t(canvas.width()) * canvas.height() || field.feed.empty()) return;
+    std::shared_ptr<const FireField> field = shared_fire_field(canvas, arrow, palette);
+    if (field->feed.size() != std::size_t(canvas.width()) * canvas.height() || field->feed.empty()) return;
     FireRows rows(canvas, std::move(field), t, palette);
     for (std::uint32_t py = 0; py < canvas.height(); ++py) rows.paint(py);
 }

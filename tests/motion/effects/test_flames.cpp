@@ -114,4 +114,31 @@ TEST(Flames, AFrameIsAPureFunctionOfPhaseAndGeometry) {
     EXPECT_NE(flames(MotionKind::SoulFire, 0.40625f), flames(MotionKind::SoulFire, 0.4375f));
 }
 
+// Frames share the field made for their geometry: frames of canvases of one
+// pixel size but another scale, origin or arrow, drawn in one order and then,
+// after more other sizes than are kept, in the other, come out the same.
+TEST(Flames, AFrameDoesNotDependOnTheFramesDrawnBefore) {
+    const raster::Path arrow = motion::arrow_polygon_path();
+    const raster::Path shifted = arrow.transform(raster::Transform::from_translate(0.01f, 0.0f)).value();
+    struct Look {
+        float scale;
+        float origin_x;
+        const raster::Path* arrow;
+    };
+    // All 35 × 54 pixels.
+    const Look looks[] = {{33.3f, 0.28f, &arrow}, {33.4f, 0.28f, &arrow}, {33.3f, 0.2812f, &arrow},
+                          {33.3f, 0.28f, &shifted}};
+    const auto draw = [](const Look& look) {
+        auto c = motion::Canvas::create(35, 54, raster::Point{look.origin_x, 0.5f}, look.scale);
+        EXPECT_TRUE(c.ok());
+        motion::draw_flames(*c, *look.arrow, 0.25f, motion::flame_palette(MotionKind::Hellfire));
+        return c->pixmap.data();
+    };
+    std::vector<std::vector<std::uint8_t>> first;
+    for (const Look& look : looks) first.push_back(draw(look));
+    for (std::size_t i = 1; i < std::size(looks); ++i) EXPECT_NE(first[i], first[0]) << "look " << i;
+    for (float scale : {8.0f, 24.0f, 40.0f, 71.0f, 160.0f}) (void)flames(MotionKind::ShadowFlame, 0.5f, scale);
+    for (std::size_t i = std::size(looks); i-- > 0;) EXPECT_EQ(draw(looks[i]), first[i]) << "look " << i;
+}
+
 }  // namespace
