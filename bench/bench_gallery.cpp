@@ -181,10 +181,12 @@ int main(int argc, char** argv) {
     }
 
     // More than 5 % slower on every worker than on one: beyond the noise.
-    std::printf("\nslower on %u workers than on one (beyond 5 %%):", all_workers);
+    // Pixel art, pixel animations and stills are drawn on the calling thread
+    // whatever the worker count, so only the kinds the workers draw count.
+    std::printf("\nslower on %u workers than on one (beyond 5 %%, designs the workers draw):", all_workers);
     int slower = 0;
     for (const Row& row : rows) {
-        if (row.all_ms > row.one_ms * 1.05) {
+        if (row.kind.budget_ms > 0.0 && row.all_ms > row.one_ms * 1.05) {
             std::printf("%s %s (%.2f)", slower == 0 ? "" : ",", row.name.c_str(), row.speed_up());
             ++slower;
         }
