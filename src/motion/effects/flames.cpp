@@ -15,9 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "motion/draw.h"
 #include "motion/effects/building_blocks.h"
 #include "motion/glow.h"
+#include "motion/kept_per_geometry.h"
 
 namespace motion {
 
@@ -165,77 +164,12 @@ FireField fire_field(const Canvas& canvas, const raster::Path& arrow, const Flam
 }
 
 // Every frame of a render has the same canvas geometry and arrow, and so the
-// same field: a few fields are kept, for the renders that run side by side,
-// and a frame takes the one made for its geometry.
-class KeptFireFields {
-public:
-    std::shared_ptr<const FireField> get(const Canvas& canvas, const raster::Path& arrow,
-                                         const FlamePalette& palette) {
-        Key key{canvas.width(), canvas.height(), bits(canvas.scale), bits(canvas.origin.x), bits(canvas.origin.y),
-                alpha(palette.top) == 255 && alpha(palette.bottom) == 255, arrow.verbs(), arrow.points()};
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            for (Entry& e : entries_) {
-                if (e.key == key) {
-                    e.used = ++clock_;
-                    return e.field;
-                }
-            }
-        }
-        auto field = std::make_shared<const FireField>(fire_field(canvas, arrow, palette));
-        std::lock_guard<std::mutex> hold(lock_);
-        Entry* slot = nullptr;
-        if (entries_.size() < kEntries) {
-            slot = &entries_.emplace_back();
-        } else {
-            slot = &entries_.front();
-            for (Entry& e : entries_) {
-                if (e.used < slot->used) slot = &e;
-            }
-        }
-        *slot = Entry{std::move(key), field, ++clock_};
-        return field;
-    }
-
-private:
-    static constexpr std::size_t kEntries = 4;
-
-    // Floats compared by their bits: −0 and +0 place pixels alike but are
-    // told apart, which only costs a field made twice.
-    static std::uint32_t bits(float v) {
-        std::uint32_t b;
-        std::memcpy(&b, &v, sizeof b);
-        return b;
-    }
-
-    struct Key {
-        std::uint32_t width = 0, height = 0, scale = 0, origin_x = 0, origin_y = 0;
-        bool body_hides = false;
-        std::vector<raster::PathVerb> verbs;
-        std::vector<raster::Point> points;
-
-        bool operator==(const Key& o) const {
-            return width == o.width && height == o.height && scale == o.scale && origin_x == o.origin_x &&
-                   origin_y == o.origin_y && body_hides == o.body_hides && verbs == o.verbs &&
-                   points.size() == o.points.size() &&
-                   (points.empty() || std::memcmp(points.data(), o.points.data(), points.size() * sizeof(raster::Point)) == 0);
-        }
-    };
-    struct Entry {
-        Key key;
-        std::shared_ptr<const FireField> field;
-        std::uint64_t used = 0;
-    };
-
-    std::mutex lock_;
-    std::vector<Entry> entries_;
-    std::uint64_t clock_ = 0;
-};
-
+// same field.
 std::shared_ptr<const FireField> shared_fire_field(const Canvas& canvas, const raster::Path& arrow,
                                                    const FlamePalette& palette) {
-    static KeptFireFields kept;
-    return kept.get(canvas, arrow, palette);
+    static KeptPerGeometry<FireField> kept;
+    const bool body_hides = alpha(palette.top) == 255 && alpha(palette.bottom) == 255;
+    return kept.get(canvas, arrow, body_hides ? 1u : 0u, [&] { return fire_field(canvas, arrow, palette); });
 }
 
 // ---------------------------------------------------------------- FireRows

@@ -1,7 +1,8 @@
 // Plasma Aura, Molten Lava and Nebula.
 //
 //   ramps and shared pieces   colour ramps, pixel positions, star twinkles
-//   arrow_coverage_field      the parts of the shape field the layers read
+//   arrow_coverage_field      the parts of the shape field the layers read,
+//                             shared by the frames of one geometry
 //   paint_plasma_band         the plasma, tested cheapest first, its noise
 //                             made row by row in batches
 //   lava_colour, paint_lava_body
@@ -22,6 +23,7 @@
 #include "motion/effects/building_blocks.h"
 #include "motion/glow.h"
 #include "motion/gradient.h"
+#include "motion/kept_per_geometry.h"
 #include "raster/mask.h"
 
 namespace motion {
@@ -129,6 +131,19 @@ ShapeField arrow_coverage_field(const Canvas& canvas, const raster::Path& arrow,
     }
     return field;
 }
+
+namespace {
+
+// Every frame of a render has the same canvas geometry and arrow, and so the
+// same field.
+std::shared_ptr<const ShapeField> shared_arrow_field(const Canvas& canvas, const raster::Path& arrow,
+                                                     bool with_outside_distance) {
+    static KeptPerGeometry<ShapeField> kept;
+    return kept.get(canvas, arrow, with_outside_distance ? 1u : 0u,
+                    [&] { return arrow_coverage_field(canvas, arrow, with_outside_distance); });
+}
+
+}  // namespace
 
 // Noise that loops with the animation (see looping_noise) at many points of
 // a row, worked out together: the sample points at t and at t − 1 are
@@ -306,15 +321,14 @@ void paint_nebula_body(Canvas& canvas, const ShapeField& field, float t) {
 }
 
 void draw_plasma_aura(Canvas& canvas, const raster::Path& arrow, float t) {
-    const ShapeField field = arrow_coverage_field(canvas, arrow, true);
-    paint_plasma_band(canvas, field, t);
+    paint_plasma_band(canvas, *shared_arrow_field(canvas, arrow, true), t);
     const ColorStop body[] = {{0.0f, rgba(0x78, 0x50, 0xFF)}, {1.0f, rgba(0x28, 0x0A, 0x6E)}};
     fill_path_paint(canvas, arrow, linear_shader(raster::Point{0.0f, 0.0f}, raster::Point{0.6f, 1.0f}, body));
     stroke_path(canvas, arrow, rgba(0xEB, 0xE1, 0xFF), 0.045f);
 }
 
 void draw_molten_lava(Canvas& canvas, const raster::Path& arrow, float t) {
-    const ShapeField field = arrow_coverage_field(canvas, arrow, false);
+    const ShapeField& field = *shared_arrow_field(canvas, arrow, false);
     const float beat = pulse(t);
     glow(canvas, arrow, rgba(0xFF, 0x5A, 0x00), 0.05f + 0.03f * beat, 0.6f + 0.3f * beat);
     paint_lava_body(canvas, field, t);
@@ -322,7 +336,7 @@ void draw_molten_lava(Canvas& canvas, const raster::Path& arrow, float t) {
 }
 
 void draw_nebula(Canvas& canvas, const raster::Path& arrow, float t) {
-    const ShapeField field = arrow_coverage_field(canvas, arrow, false);
+    const ShapeField& field = *shared_arrow_field(canvas, arrow, false);
     drop_shadow(canvas, arrow, 0.03f, 0.05f, 1.0f);
     glow(canvas, arrow, rgba(0x96, 0x5A, 0xFF), 0.05f, 0.5f);
     paint_nebula_body(canvas, field, t);
