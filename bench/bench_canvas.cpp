@@ -19,7 +19,7 @@
 #include "motion/noise.h"
 #include "motion/pen.h"
 #include "motion/shape_field.h"
-#include "motion/sig_paths.h"
+#include "motion/sig/sig_paths.h"
 
 namespace {
 

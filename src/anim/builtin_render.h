@@ -11,7 +11,7 @@
 #include "anim/pixel_grid.h"
 #include "config/cursor_config.h"
 #include "config/design_enums.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace anim {
 

@@ -10,7 +10,7 @@
 #include "base/result.h"
 #include "config/cursor_config.h"
 #include "config/pixel_art.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace anim {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/rgba.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace anim {
 

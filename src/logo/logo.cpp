@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "base/saturate.h"
-#include "image/image_format.h"
-#include "image/lanczos.h"
+#include "render/image/image_format.h"
+#include "render/image/lanczos.h"
 
 extern const unsigned char embedded_logo_png[];
 extern const std::size_t embedded_logo_png_size;

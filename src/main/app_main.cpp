@@ -7,7 +7,7 @@
 
 #include "config/settings.h"
 #include "main/window.h"
-#include "install/installer.h"
+#include "platform/install/installer.h"
 #include "platform/platform.h"
 
 namespace app {

@@ -7,7 +7,7 @@
 #include "library/saved_cursors.h"
 #include "main/design_actions.h"
 #include "platform/click_effect_value.h"
-#include "install/installer.h"
+#include "platform/install/installer.h"
 #include "render/render.h"
 
 namespace app {

@@ -34,8 +34,8 @@
 #include "motion/set/set_worker.h"
 #include "platform/cursor_roles.h"
 #include "platform/file_dialog.h"
-#include "frame/frame.h"
-#include "thumbs/thumbnail_worker.h"
+#include "render/frame/frame.h"
+#include "render/thumbs/thumbnail_worker.h"
 #include "theme/texture.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "clickfx/render.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 #include "main/customise_sections.h"
 #include "main/ui_draw.h"
 #include "theme/colors.h"

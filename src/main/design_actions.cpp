@@ -9,7 +9,7 @@
 #include "clickfx/colors.h"
 #include "config/settings.h"
 #include "config/text_encoding.h"
-#include "image/click_point.h"
+#include "render/image/click_point.h"
 #include "main/image_location.h"
 #include "platform/platform.h"
 

@@ -16,7 +16,7 @@
 #include "config/cursor_config.h"
 #include "config/pixel_art.h"
 #include "library/gallery.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace app {
 

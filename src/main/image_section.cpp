@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "image/click_point.h"
+#include "render/image/click_point.h"
 #include "main/customise_drawing.h"
 #include "main/customise_sections.h"
 #include "main/design_actions.h"

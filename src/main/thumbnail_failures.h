@@ -9,7 +9,7 @@
 #include "base/channel.h"
 #include "config/cursor_config.h"
 #include "library/gallery.h"
-#include "thumbs/thumbnail_worker.h"
+#include "render/thumbs/thumbnail_worker.h"
 
 namespace app {
 

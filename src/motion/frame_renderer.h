@@ -12,7 +12,7 @@
 #include "motion/canvas.h"
 #include "motion/frame_geometry.h"
 #include "motion/frame_spec.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace motion {
 

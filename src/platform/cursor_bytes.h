@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace platform {
 

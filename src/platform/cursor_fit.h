@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "base/result.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace platform {
 

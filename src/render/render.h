@@ -7,7 +7,7 @@
 #include "base/result.h"
 #include "config/cursor_config.h"
 #include "raster/path.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace render {
 

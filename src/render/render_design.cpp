@@ -1,7 +1,7 @@
 #include "anim/builtin_render.h"
 #include "anim/pixel_art_render.h"
-#include "image/image_cache.h"
-#include "image/image_frame.h"
+#include "render/image/image_cache.h"
+#include "render/image/image_frame.h"
 #include "motion/pipeline/render_motion.h"
 #include "render/render.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "base/saturate.h"
-#include "image/image_cache.h"
-#include "image/image_frame.h"
+#include "render/image/image_cache.h"
+#include "render/image/image_frame.h"
 #include "raster/raster.h"
 #include "render/render.h"
 #include "render/shape_outlines.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace tool {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "clickfx/render.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 #include "tool/commands.h"
 #include "tool/picture.h"
 

@@ -9,7 +9,7 @@
 
 #include "anim/pixel_grid.h"
 #include "config/rgba.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace anim_test {
 

@@ -4,8 +4,8 @@
 // decodes must respect the picture limits.
 
 #include "fuzz/fuzz_check.h"
-#include "image/image_format.h"
-#include "image/picture_limits.h"
+#include "render/image/image_format.h"
+#include "render/image/picture_limits.h"
 
 inline int fuzz_picture(const render::ImageFormat& format, const std::uint8_t* data, std::size_t size) {
     const render::Bytes bytes(data, size);

@@ -8,7 +8,7 @@
 #include "motion/color.h"
 #include "motion/draw.h"
 #include "motion/paths.h"
-#include "motion/sig_paths.h"
+#include "motion/sig/sig_paths.h"
 
 using namespace motion;
 using namespace motion_test;

@@ -14,7 +14,7 @@
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/shape_field.h"
-#include "motion/sig_paths.h"
+#include "motion/sig/sig_paths.h"
 
 using namespace motion;
 using namespace motion_test;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/cursor_config.h"
-#include "image/picture_files.h"
+#include "render/image/picture_files.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
 

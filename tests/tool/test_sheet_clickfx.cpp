@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "clickfx/render.h"
-#include "image/decode_image.h"
-#include "frame/frame.h"
+#include "render/image/decode_image.h"
+#include "render/frame/frame.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
 

@@ -8,7 +8,7 @@
 #include "motion/draw.h"
 #include "motion/glow.h"
 #include "motion/paths.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 
 namespace motion {
 

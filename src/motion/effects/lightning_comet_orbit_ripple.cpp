@@ -11,7 +11,7 @@
 #include "motion/draw.h"
 #include "motion/effects/building_blocks.h"
 #include "motion/glow.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 
 namespace motion {
 

@@ -7,7 +7,7 @@
 #include "config/cursor_config.h"
 #include "config/fx.h"
 #include "motion/frame_spec.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace fx {
 

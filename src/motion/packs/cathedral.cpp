@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "motion/color.h"
-#include "motion/pack_helpers.h"
-#include "motion/arrow.h"
-#include "motion/design_helpers.h"
-#include "motion/drawing_terms.h"
+#include "motion/packs/pack_helpers.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/packs/designs.h"
 
 namespace packs {

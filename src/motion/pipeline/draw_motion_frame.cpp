@@ -6,7 +6,7 @@
 #include "motion/effects/lightning_comet_orbit_ripple.h"
 #include "motion/effects/noise_fields.h"
 #include "motion/effects/symbols.h"
-#include "motion/sig/designs.h"
+#include "motion/sig/dispatch/draw_design.h"
 
 namespace motion {
 

@@ -6,7 +6,7 @@
 #include "config/cursor_config.h"
 #include "config/motion.h"
 #include "motion/frame_spec.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace motion {
 

@@ -8,7 +8,7 @@
 
 #include "motion/pen.h"
 #include "motion/set/set_palette.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace set {
 

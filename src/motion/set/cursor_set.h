@@ -10,7 +10,7 @@
 #include "config/cursor_config.h"
 #include "motion/set/set_palette.h"
 #include "platform/cursor_roles.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace set {
 

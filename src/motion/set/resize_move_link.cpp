@@ -7,7 +7,7 @@
 #include "motion/set/paint_role_paths.h"
 #include "motion/set/role_drawing.h"
 #include "motion/set/role_pictures.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 
 namespace set {
 

@@ -12,7 +12,7 @@
 #include "motion/color.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/sig_paths.h"
+#include "motion/sig/sig_paths.h"
 #include "raster/path.h"
 
 namespace set {

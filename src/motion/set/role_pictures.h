@@ -13,7 +13,7 @@
 #include "motion/frame_spec.h"
 #include "motion/set/set_palette.h"
 #include "raster/path.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace set {
 

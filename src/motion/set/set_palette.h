@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "motion/canvas.h"
-#include "frame/frame.h"
+#include "render/frame/frame.h"
 
 namespace set {
 

@@ -9,7 +9,7 @@
 #include "motion/gradient.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 
 namespace sig {

@@ -1,6 +1,7 @@
 #pragma once
-// The hand-drawn designs: one drawing function per design, reached by id
-// through draw_design. Every drawing function draws one frame at phase t
+// The Signature and Samurai designs: one drawing function per design,
+// reached by id through sig::draw_design (motion/sig/dispatch). Every
+// drawing function draws one frame at phase t
 // (0 <= t < 1, looping at 1) in design units (hotspot at (0, 0), x right,
 // y down) through a Pen of its own onto a transparent canvas, only adding to
 // it; it keeps no state between calls, so frames may be drawn in any order
@@ -11,10 +12,6 @@
 #include "motion/canvas.h"
 
 namespace sig {
-
-// Draws design `id` (0 ... 65) at phase t; an id outside the table draws
-// nothing. It neither clears the canvas nor sets up a transform.
-void draw_design(std::uint8_t id, motion::Canvas& canvas, float t);
 
 // The Signature collection, ids 0 ... 19, and the Samurai collection, 20 ... 27.
 void draw_glass(motion::Canvas& canvas, float t);  // 0

@@ -10,9 +10,9 @@
 #include "motion/gradient.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/arrow.h"
-#include "motion/design_helpers.h"
-#include "motion/drawing_terms.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
 
 namespace sig {

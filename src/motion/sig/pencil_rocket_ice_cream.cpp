@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "motion/color.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
-#include "motion/drawing_terms.h"
+#include "motion/sig/drawing_terms.h"
 
 namespace sig {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "motion/color.h"
-#include "motion/arrow.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
-#include "motion/drawing_terms.h"
+#include "motion/sig/drawing_terms.h"
 
 namespace sig {
 

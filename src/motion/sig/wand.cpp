@@ -11,10 +11,10 @@
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/paths.h"
-#include "motion/design_helpers.h"
-#include "motion/drawing_terms.h"
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
-#include "motion/sig_paths.h"
+#include "motion/sig/sig_paths.h"
 
 namespace sig {
 

@@ -14,11 +14,11 @@
 #include <cstdint>
 
 #include "motion/color.h"
-#include "motion/pack_helpers.h"
+#include "motion/packs/pack_helpers.h"
 #include "motion/tech/tech_lab_helpers.h"
-#include "motion/arrow.h"
-#include "motion/design_helpers.h"
-#include "motion/drawing_terms.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
+#include "motion/sig/drawing_terms.h"
 #include "motion/tech/designs.h"
 
 namespace tech {

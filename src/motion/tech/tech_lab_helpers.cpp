@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "motion/drawing_terms.h"
+#include "motion/sig/drawing_terms.h"
 #include "raster/stroke.h"
 
 namespace tech {

@@ -32,7 +32,7 @@
 #include "main/library_search.h"
 #include "main/ui_draw.h"
 #include "main/window.h"
-#include "install/installer.h"
+#include "platform/install/installer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "motion/packs/cathedral.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/object_frames.h"
 #include "motion/packs/designs.h"

@@ -7,7 +7,7 @@
 #include "motion/canvas.h"
 #include "motion/packs/kintsugi.h"
 #include "motion/pen.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 #include "motion/sig/object_frames.h"
 #include "motion/packs/designs.h"
 #include "raster/path.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "motion/canvas.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 #include "motion/sig/object_frames.h"
 #include "motion/packs/designs.h"
 #include "raster/transform.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "motion/pack_helpers.h"
+#include "motion/packs/pack_helpers.h"
 #include "motion/packs/retro_desktop.h"
 #include "motion/sig/object_frames.h"
 #include "motion/packs/designs.h"

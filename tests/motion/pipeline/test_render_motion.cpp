@@ -8,7 +8,7 @@
 #include "motion/pipeline/draw_motion_frame.h"
 #include "motion/frame_renderer.h"
 #include "motion/pipeline/render_motion.h"
-#include "motion/sig/designs.h"
+#include "motion/sig/dispatch/draw_design.h"
 
 namespace {
 

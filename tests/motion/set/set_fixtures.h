@@ -12,8 +12,8 @@
 #include "motion/color.h"
 #include "motion/pen.h"
 #include "motion/set/set_palette.h"
-#include "motion/arrow.h"
-#include "frame/frame.h"
+#include "motion/sig/arrow.h"
+#include "render/frame/frame.h"
 
 namespace set_test {
 

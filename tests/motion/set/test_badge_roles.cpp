@@ -5,7 +5,7 @@
 #include "motion/fixtures.h"
 #include "motion/pen.h"
 #include "motion/set/badge_roles.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 #include "set_fixtures.h"
 
 using namespace set_test;

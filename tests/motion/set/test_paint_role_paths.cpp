@@ -7,8 +7,8 @@
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/set/paint_role_paths.h"
-#include "motion/arrow.h"
-#include "motion/sig_paths.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/sig_paths.h"
 #include "set_fixtures.h"
 
 using namespace set_test;

@@ -9,7 +9,7 @@
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/set/role_pictures.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 #include "set_fixtures.h"
 
 using namespace set_test;

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "motion/canvas.h"
-#include "motion/sig/designs.h"
+#include "motion/sig/dispatch/draw_design.h"
 #include "raster/transform.h"
 
 namespace sig_test {

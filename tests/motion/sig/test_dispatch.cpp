@@ -6,8 +6,8 @@
 
 #include "config/sig_names.h"
 #include "motion/canvas.h"
-#include "motion/arrow.h"
-#include "motion/sig/designs.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/dispatch/draw_design.h"
 
 namespace {
 

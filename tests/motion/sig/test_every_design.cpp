@@ -11,7 +11,7 @@
 
 #include "config/sig_names.h"
 #include "motion/frame_spec.h"
-#include "motion/sig/designs.h"
+#include "motion/sig/dispatch/draw_design.h"
 #include "motion/sig/object_frames.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "design_canvas.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 
 namespace {
 

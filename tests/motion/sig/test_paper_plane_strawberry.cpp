@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "design_canvas.h"
-#include "motion/arrow.h"
+#include "motion/sig/arrow.h"
 #include "raster/transform.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/pencil_rocket_ice_cream.h"
 #include "object_frames.h"

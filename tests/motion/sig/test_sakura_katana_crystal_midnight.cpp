@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "motion/arrow.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/arrow.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "object_frames.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/tsuba_bamboo.h"
 #include "object_frames.h"

@@ -4,7 +4,7 @@
 
 #include "design_canvas.h"
 #include "motion/color.h"
-#include "motion/design_helpers.h"
+#include "motion/sig/design_helpers.h"
 #include "motion/sig/war_fan_sashimono.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "motion/canvas.h"
-#include "motion/pack_helpers.h"
+#include "motion/packs/pack_helpers.h"
 #include "motion/tech/cathode_floppy_dial_up_motherboard_fiber.h"
 #include "motion/tech/tech_lab_helpers.h"
 #include "motion/pen.h"

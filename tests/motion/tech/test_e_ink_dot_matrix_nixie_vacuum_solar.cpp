@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "motion/pack_helpers.h"
+#include "motion/packs/pack_helpers.h"
 #include "motion/tech/e_ink_dot_matrix_nixie_vacuum_solar.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/object_frames.h"

@@ -1,0 +1,63 @@
+#include "motion/sig/arrow.h"
+
+#include <cmath>
+#include <utility>
+
+namespace sig {
+
+namespace {
+
+// The calling thread's override slot: empty on every thread until the
+// cursor-set builder fills it, and freed with the thread.
+std::optional<raster::Path>& arrow_override_key() {
+    thread_local std::optional<raster::Path> slot;
+    return slot;
+}
+
+// The point r away from `corner` on the way to `toward`.
+raster::Point cut(raster::Point corner, raster::Point toward, float r) {
+    const float dx = toward.x - corner.x;
+    const float dy = toward.y - corner.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    return raster::Point{corner.x + r * dx / length, corner.y + r * dy / length};
+}
+
+raster::Path rounded_arrow() {
+    raster::Path path;
+    path.move_to(arrow_polygon[0].x, arrow_polygon[0].y);
+    for (std::size_t k = 1; k < arrow_polygon.size(); ++k) {
+        const raster::Point corner = arrow_polygon[k];
+        const raster::Point previous = arrow_polygon[k - 1];
+        const raster::Point next = arrow_polygon[(k + 1) % arrow_polygon.size()];
+        const float r = arrow_corner_radii[k];
+        const raster::Point in = cut(corner, previous, r);
+        const raster::Point out = cut(corner, next, r);
+        path.line_to(in.x, in.y);
+        path.quad_to(corner.x, corner.y, out.x, out.y);
+    }
+    path.close();
+    return path;
+}
+
+}  // namespace
+
+raster::Path arrow_path() {
+    if (std::optional<raster::Path> square = arrow_override()) return std::move(*square);
+    return rounded_arrow();
+}
+
+void override_arrow_with_square() {
+    raster::Path square;
+    square.move_to(-3.0f, -3.0f);
+    square.line_to(3.0f, -3.0f);
+    square.line_to(3.0f, 3.0f);
+    square.line_to(-3.0f, 3.0f);
+    square.close();
+    arrow_override_key() = std::move(square);
+}
+
+void clear_arrow_override() { arrow_override_key().reset(); }
+
+std::optional<raster::Path> arrow_override() { return arrow_override_key(); }
+
+}  // namespace sig

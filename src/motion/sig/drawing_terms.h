@@ -1,0 +1,90 @@
+#pragma once
+// The short vocabulary in which the hand-drawn designs are written:
+// the easing and wrapping functions of their timings, colours given as
+// #RRGGBB, path shapes that draw nothing when refused, and gradient fills
+// that fall back to their first stop. All arithmetic is single precision.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+#include "motion/gradient.h"
+#include "motion/paths.h"
+#include "motion/pen.h"
+#include "motion/sig/sig_paths.h"
+#include "raster/path.h"
+
+namespace sig::terms {
+
+// 2πt and 4πt are taken as these products, not as 2·π·t.
+inline constexpr float two_pi = 6.2831855f;
+inline constexpr float four_pi = 12.566371f;
+inline constexpr float degree = 0.017453292f;
+
+inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
+
+// v²(3 − 2v), for v already in 0 … 1.
+inline float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
+
+inline float frac(float x) { return x - std::trunc(x); }
+
+// A phase brought back into 0 … 1 (unchanged there), so that t and t + 1
+// draw the same frame of a design with timed events.
+inline float loop_phase(float t) { return t - std::floor(t); }
+
+// An alpha byte from a share of 255, clamped, halves away from zero.
+inline std::uint8_t alpha_of(float share) { return std::uint8_t(std::round(255.0f * clamp01(share))); }
+
+// #RRGGBB with an alpha, as the drawing operations take it (0xAABBGGRR).
+constexpr std::uint32_t hex(std::uint32_t rrggbb, std::uint8_t a = 255) {
+    return (rrggbb >> 16 & 0xFFu) | (rrggbb & 0xFF00u) | (rrggbb & 0xFFu) << 16 | std::uint32_t(a) << 24;
+}
+
+inline raster::Path polygon(std::initializer_list<raster::Point> points) {
+    return motion::polygon_path(std::span<const raster::Point>(points.begin(), points.size()));
+}
+
+inline raster::Path rounded(std::initializer_list<raster::Point> points, float radius) {
+    return sig::rounded_polygon_path(std::span<const raster::Point>(points.begin(), points.size()), radius);
+}
+
+// A two-point closed polygon: stroked, it draws the segment a–b.
+inline raster::Path line(raster::Point a, raster::Point b) { return polygon({a, b}); }
+
+inline raster::Path circle(float cx, float cy, float radius) {
+    auto path = raster::Path::circle(cx, cy, radius);
+    return path ? std::move(path).value() : raster::Path{};
+}
+
+// The oval inscribed in the rectangle at (x, y) of size w × h.
+inline raster::Path oval(float x, float y, float w, float h) {
+    auto path = raster::Path::oval(x, y, w, h);
+    return path ? std::move(path).value() : raster::Path{};
+}
+
+// The rectangle between two corners.
+inline raster::Path rect(float x0, float y0, float x1, float y1) {
+    auto path = raster::Path::rect(x0, y0, x1 - x0, y1 - y0);
+    return path ? std::move(path).value() : raster::Path{};
+}
+
+// Padded gradients in the units of the path they fill; a refused gradient is
+// a solid shader of its first stop.
+inline raster::Shader linear(raster::Point from, raster::Point to, std::initializer_list<motion::ColorStop> stops) {
+    return motion::linear_shader(from, to, std::span<const motion::ColorStop>(stops.begin(), stops.size()));
+}
+
+inline raster::Shader radial(raster::Point centre, float radius, std::initializer_list<motion::ColorStop> stops) {
+    return motion::radial_shader(centre, 0.0f, centre, radius,
+                                 std::span<const motion::ColorStop>(stops.begin(), stops.size()));
+}
+
+// A blurred copy of the path laid under what follows: glows, smoke, halos.
+inline void soft_fill(const motion::Pen& pen, const raster::Path& path, float blur, std::uint32_t colour) {
+    pen.shadow(path, 0.0f, 0.0f, blur, colour);
+}
+
+}  // namespace sig::terms
