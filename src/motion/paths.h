@@ -13,9 +13,11 @@
 
 namespace motion {
 
-// Single-precision π and π/2 as the builders use them.
+// Single-precision π, π/2 and 2π: the one π of the builders, effects and
+// designs (2π is exactly twice π in single precision).
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kHalfPi = 1.5707964f;
+inline constexpr float kTwoPi = 2.0f * kPi;
 
 // Closed polygon through the points in order.
 raster::Path polygon_path(std::span<const raster::Point> points);

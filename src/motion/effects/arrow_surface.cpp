@@ -14,8 +14,6 @@ namespace motion {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-
 constexpr MetalFinish kLiquidGold{
     {{{0.0f, rgba(0xFF, 0xEC, 0x96)}, {0.55f, rgba(0xF0, 0xBA, 0x3C)}, {1.0f, rgba(0xB0, 0x70, 0x14)}}},
     rgba(0x5C, 0x3A, 0x08)};

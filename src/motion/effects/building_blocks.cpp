@@ -14,8 +14,6 @@ namespace motion {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-
 }  // namespace
 
 raster::Path arrow_polygon_path() { return polygon_path(sig::arrow_polygon); }
@@ -37,22 +35,9 @@ std::uint32_t hsv(float h, float s, float v) {
     // as 1 it would land in the last sector with f = 0 and come out magenta
     // instead of red.
     if (!(hue < 1.0f)) hue = 0.0f;
-    const float i = std::floor(6.0f * hue);
-    const float f = 6.0f * hue - i;
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float u = v * (1.0f - s * (1.0f - f));
-    float r, g, b;
-    switch (int(i)) {
-    case 0: r = v, g = u, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = u; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = u, g = p, b = v; break;
-    default: r = v, g = p, b = q; break;
-    }
-    const auto byte = [](float c) { return morlo::saturate_u8(morlo::saturate(255.0f * c, 0.0f, 255.0f)); };
-    return rgba(byte(r), byte(g), byte(b));
+    const ColorShares c = hsv_shares(hue, s, v);
+    const auto byte = [](float share) { return morlo::saturate_u8(morlo::saturate(255.0f * share, 0.0f, 255.0f)); };
+    return rgba(byte(c.r), byte(c.g), byte(c.b));
 }
 
 float frac(float x) { return x - std::trunc(x); }

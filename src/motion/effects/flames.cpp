@@ -26,12 +26,11 @@
 #include "motion/effects/building_blocks.h"
 #include "motion/glow.h"
 #include "motion/kept_per_geometry.h"
+#include "motion/paths.h"
 
 namespace motion {
 
 namespace {
-
-constexpr float kTwoPi = 6.2831855f;
 
 constexpr FlamePalette kHellfire{
     {{{0.0f, rgba(0x5A, 0x00, 0x00)},

@@ -11,13 +11,12 @@
 #include "motion/draw.h"
 #include "motion/effects/building_blocks.h"
 #include "motion/glow.h"
+#include "motion/paths.h"
 #include "motion/sig/arrow.h"
 
 namespace motion {
 
 namespace {
-
-constexpr float kTwoPi = 6.2831855f;
 
 // Lightning's electric blue: the arrow's glow and each bolt's.
 constexpr std::uint32_t kBoltGlow = rgba(0x50, 0xDC, 0xFF);

@@ -24,13 +24,12 @@
 #include "motion/glow.h"
 #include "motion/gradient.h"
 #include "motion/kept_per_geometry.h"
+#include "motion/paths.h"
 #include "raster/mask.h"
 
 namespace motion {
 
 namespace {
-
-constexpr float kTwoPi = 6.2831855f;
 
 constexpr ColorStop kPlasma[] = {
     {0.0f, rgba(0x3C, 0x00, 0x8C)},

@@ -15,8 +15,6 @@ namespace motion {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-
 constexpr std::uint32_t kWhite = rgba(0xFF, 0xFF, 0xFF);
 
 // The track under the spinner's arc and the prism's ring: radius 0.32, the

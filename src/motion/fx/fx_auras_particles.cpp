@@ -16,7 +16,7 @@ namespace {
 using paint::fraction;
 using paint::smooth;
 
-constexpr float kTwoPi = 2.0f * motion::kPi;
+using motion::kTwoPi;
 
 float rnd(std::uint32_t i, std::uint32_t k) { return fx::rand(i, k); }
 

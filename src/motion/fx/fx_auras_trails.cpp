@@ -18,7 +18,7 @@ namespace {
 using paint::fraction;
 using paint::smooth;
 
-constexpr float kTwoPi = 2.0f * motion::kPi;
+using motion::kTwoPi;
 
 void trail(motion::Canvas& canvas, const FxPalette& pal, float t, const motion::ShapeField& field) {
     if (field.edge_points.empty()) return;

@@ -18,7 +18,7 @@ raster::Path crescent_path(float size);
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * motion::kPi;
+using motion::kTwoPi;
 constexpr std::uint32_t kWhite = motion::rgba(255, 255, 255, 255);
 
 using paint::circle;

@@ -6,18 +6,18 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/noise.h"
+#include "motion/paths.h"
 
 namespace fx {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
+using motion::kPi;
+using motion::kTwoPi;
 constexpr std::uint32_t kWhite = motion::rgba(255, 255, 255, 255);
 
 using motion::alpha;
@@ -58,24 +58,9 @@ std::uint32_t with_alpha_scaled(std::uint32_t c, float k) {
 
 // Hue in turns, value 1; channels truncated.
 std::uint32_t hsv(float hue, float s) {
-    const float sector = std::floor(6.0f * hue);
-    const float f = 6.0f * hue - sector;
-    const float v = 1.0f;
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float u = v * (1.0f - s * (1.0f - f));
-    float r, g, b;
-    const int i = sector < 0.0f ? 0 : int(std::min(sector, 5.0f));
-    switch (i) {
-    case 0: r = v, g = u, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = u; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = u, g = p, b = v; break;
-    default: r = v, g = p, b = q; break;
-    }
+    const motion::ColorShares c = motion::hsv_shares(hue, s, 1.0f);
     const auto channel = [](float x) { return std::uint8_t(std::clamp(x * 255.0f, 0.0f, 255.0f)); };
-    return rgba(channel(r), channel(g), channel(b), 255);
+    return rgba(channel(c.r), channel(c.g), channel(c.b), 255);
 }
 
 // ---- per-pixel terms --------------------------------------------------------

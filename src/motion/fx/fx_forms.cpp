@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "motion/paths.h"
 #include "raster/stroke.h"
@@ -10,8 +9,8 @@
 namespace fx {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
+using motion::kPi;
+using motion::kTwoPi;
 
 using Points = std::vector<raster::Point>;
 

@@ -28,24 +28,13 @@ std::uint32_t shade(std::uint32_t c) {
 
 }  // namespace
 
-// Six-sector HSV with the hue in turns; a hue above 1 wraps.
+// Six-sector HSV with the hue in turns; a hue above 1 wraps, and a whole
+// turn (a tiny negative hue plus 1) is hue 0.
 std::uint32_t hsv(float h, float s, float v) {
     h = fraction(h);
-    float sector = std::floor(h * 6.0f);
-    float f = h * 6.0f - sector;
-    float p = v * (1.0f - s);
-    float q = v * (1.0f - s * f);
-    float u = v * (1.0f - s * (1.0f - f));
-    float r = v, g = u, b = p;
-    switch (int(sector) % 6) {
-        case 0: r = v, g = u, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = u; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = u, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
-    }
-    return motion::rgba(channel_byte(r), channel_byte(g), channel_byte(b));
+    if (!(h < 1.0f)) h = 0.0f;
+    const motion::ColorShares c = motion::hsv_shares(h, s, v);
+    return motion::rgba(channel_byte(c.r), channel_byte(c.g), channel_byte(c.b));
 }
 
 FxPalette tint_palette(FxTint tint, float t) {

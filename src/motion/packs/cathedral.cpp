@@ -15,6 +15,7 @@
 #include "motion/sig/design_helpers.h"
 #include "motion/sig/drawing_terms.h"
 #include "motion/packs/designs.h"
+#include "motion/paths.h"
 
 namespace packs {
 
@@ -33,7 +34,7 @@ constexpr raster::Transform arch_lean{0.882948f, 0.469472f, -0.469472f, 0.882948
 
 constexpr float pi_over_4 = 0.7853982f;
 constexpr float pi_over_8 = 0.3926991f;
-constexpr float ten_pi = 31.415927f;
+constexpr float ten_pi = 10.0f * motion::kPi;
 
 std::uint8_t mix_channel(std::uint8_t a, std::uint8_t b, float f) {
     const float v = std::round(float(a) + (float(b) - float(a)) * f);

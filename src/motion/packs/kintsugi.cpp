@@ -28,8 +28,6 @@ namespace {
 // smooth() of the terms expects its argument already in 0 … 1.
 float eased(float x) { return smooth(clamp01(x)); }
 
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
-
 raster::Path open_polyline(Seam points) { return packs::polyline_path(points); }
 
 // --- Black Kintsugi -------------------------------------------------------
@@ -79,8 +77,6 @@ struct Arc {
 };
 constexpr std::array<Arc, 3> brush_arcs{{
     {0.18f, 0.5f, 0.15f, 3.4f, 5.6f}, {0.02f, 0.24f, 0.12f, -0.6f, 1.4f}, {0.3f, 0.86f, 0.12f, 3.6f, 5.4f}}};
-
-std::uint8_t channel(float v) { return std::uint8_t(std::lround(std::min(std::max(v, 0.0f), 255.0f))); }
 
 }  // namespace
 

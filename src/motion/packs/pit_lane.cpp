@@ -27,13 +27,9 @@ using sig::terms::alpha_of;
 using sig::terms::clamp01;
 using sig::terms::frac;
 using sig::terms::hex;
+using sig::terms::linear;
 using sig::terms::smooth;
 using sig::terms::two_pi;
-
-raster::Shader linear(Point from, Point to, std::span<const ColorStop> stops,
-                      raster::SpreadMode spread = raster::SpreadMode::Pad) {
-    return motion::linear_shader(from, to, stops, spread);
-}
 
 raster::Path segment(Point a, Point b) {
     const Point points[] = {a, b};

@@ -27,8 +27,6 @@ namespace {
 // smooth() of the terms expects its argument already in 0 … 1.
 float eased(float x) { return smooth(clamp01(x)); }
 
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
-
 raster::Shader repeating(raster::Point from, raster::Point to, std::initializer_list<motion::ColorStop> stops) {
     return motion::linear_shader(from, to, std::span<const motion::ColorStop>(stops.begin(), stops.size()),
                                  raster::SpreadMode::Repeat);
@@ -36,8 +34,6 @@ raster::Shader repeating(raster::Point from, raster::Point to, std::initializer_
 
 // The integer behind hash_unit: 0 … 65535.
 float hash16(std::uint32_t seed) { return std::round(hash_unit(seed) * 65535.0f); }
-
-std::uint8_t channel(float v) { return std::uint8_t(std::lround(std::min(std::max(v, 0.0f), 255.0f))); }
 
 // Each channel of an opaque #RRGGBB through f, at the given alpha.
 template <typename F>

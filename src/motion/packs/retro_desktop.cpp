@@ -28,22 +28,14 @@ namespace {
 using motion::ColorStop;
 using raster::Point;
 using sig::terms::alpha_of;
+using sig::terms::channel;
 using sig::terms::clamp01;
 using sig::terms::frac;
 using sig::terms::hex;
+using sig::terms::linear;
+using sig::terms::radial;
 using sig::terms::smooth;
 using sig::terms::two_pi;
-
-raster::Shader linear(Point from, Point to, std::span<const ColorStop> stops,
-                      raster::SpreadMode spread = raster::SpreadMode::Pad) {
-    return motion::linear_shader(from, to, stops, spread);
-}
-
-raster::Shader radial(Point centre, float radius, std::span<const ColorStop> stops) {
-    return motion::radial_shader(centre, 0.0f, centre, radius, stops);
-}
-
-std::uint32_t channel(float v) { return std::uint32_t(std::min(std::max(std::round(v), 0.0f), 255.0f)); }
 
 // ---- Beige Plastic ----------------------------------------------------
 
@@ -219,8 +211,7 @@ void draw_teal(motion::Canvas& canvas, float t) {
     const float b = 0.5f - 0.5f * std::cos(two_pi * t);
     const raster::Path light = sig::terms::circle(0.2f, 0.35f, 0.02f);
     pen.shadow(light, 0.0f, 0.0f, 0.035f, hex(0xFFA03C, alpha_of(0.3f + 0.6f * b)));
-    pen.fill(light, channel(160.0f + 95.0f * b) | channel(80.0f + 130.0f * b) << 8 |
-                        channel(20.0f + 100.0f * b) << 16 | 0xFF000000u);
+    pen.fill(light, motion::rgba(channel(160.0f + 95.0f * b), channel(80.0f + 130.0f * b), channel(20.0f + 100.0f * b)));
 
     pen.fill_shader_clipped(arrow, arrow, linear({0.0f, 0.0f}, {0.0f, 0.05f}, teal_ribs, raster::SpreadMode::Repeat));
     pen.fill_shader_clipped(arrow, gloss_highlight_path(), linear({0.05f, 0.12f}, {0.2f, 0.6f}, teal_gloss));

@@ -21,6 +21,7 @@ namespace sig {
 
 namespace {
 
+using terms::alpha_of;
 using terms::clamp01;
 using terms::smooth;
 using motion::ColorStop;
@@ -28,9 +29,6 @@ using motion::rgba;
 using raster::Point;
 
 // round(255 × min(m, 1)) kept to a byte.
-std::uint8_t strength_alpha(float m) {
-    return std::uint8_t(std::min(std::max(std::round(255.0f * std::min(m, 1.0f)), 0.0f), 255.0f));
-}
 
 // The edge on the +x side bellies out near the point.
 raster::Path blade_path() {
@@ -122,8 +120,8 @@ void draw_slashes(const motion::Pen& pen, float t) {
         crescent.quad_to(m.x + n.x * inner, m.y + n.y * inner, p.x, p.y);
         crescent.close();
 
-        pen.shadow(crescent, 0.0f, 0.0f, 0.025f, rgba(0x96, 0xBE, 0xFF, strength_alpha(0.8f * fade)));
-        pen.fill(crescent, rgba(0xFF, 0xFF, 0xFF, strength_alpha(fade)));
+        pen.shadow(crescent, 0.0f, 0.0f, 0.025f, rgba(0x96, 0xBE, 0xFF, alpha_of(0.8f * fade)));
+        pen.fill(crescent, rgba(0xFF, 0xFF, 0xFF, alpha_of(fade)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
@@ -20,8 +21,8 @@
 namespace sig::terms {
 
 // 2πt and 4πt are taken as these products, not as 2·π·t.
-inline constexpr float two_pi = 6.2831855f;
-inline constexpr float four_pi = 12.566371f;
+inline constexpr float two_pi = motion::kTwoPi;
+inline constexpr float four_pi = 4.0f * motion::kPi;
 inline constexpr float degree = 0.017453292f;
 
 inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
@@ -37,6 +38,23 @@ inline float loop_phase(float t) { return t - std::floor(t); }
 
 // An alpha byte from a share of 255, clamped, halves away from zero.
 inline std::uint8_t alpha_of(float share) { return std::uint8_t(std::round(255.0f * clamp01(share))); }
+
+// A channel on the 0 … 255 scale as a byte: rounded half away from zero and
+// held to 0 … 255.
+inline std::uint8_t channel(float v) { return std::uint8_t(std::min(std::max(std::round(v), 0.0f), 255.0f)); }
+
+// A value on the 0 … 255 scale cut to a whole byte (truncated, held to 0 … 255).
+inline std::uint8_t cut_byte(float v) { return std::uint8_t(std::min(std::max(v, 0.0f), 255.0f)); }
+
+// The colour with alpha alpha_of(share).
+inline std::uint32_t with_alpha_of(std::uint32_t colour, float share) {
+    return motion::with_alpha(colour, alpha_of(share));
+}
+
+// The colour with its own alpha times k, rounded and held to 0 … 255.
+inline std::uint32_t with_alpha_scaled(std::uint32_t colour, float k) {
+    return motion::with_alpha(colour, channel(float(motion::alpha(colour)) * k));
+}
 
 // #RRGGBB with an alpha, as the drawing operations take it (0xAABBGGRR).
 constexpr std::uint32_t hex(std::uint32_t rrggbb, std::uint8_t a = 255) {
@@ -71,15 +89,27 @@ inline raster::Path rect(float x0, float y0, float x1, float y1) {
     return path ? std::move(path).value() : raster::Path{};
 }
 
-// Padded gradients in the units of the path they fill; a refused gradient is
-// a solid shader of its first stop.
+// One colour.
+inline raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
+
+// Gradients in the units of the path they fill, padded unless told
+// otherwise; a refused gradient is a solid shader of its first stop.
+inline raster::Shader linear(raster::Point from, raster::Point to, std::span<const motion::ColorStop> stops,
+                             raster::SpreadMode spread = raster::SpreadMode::Pad) {
+    return motion::linear_shader(from, to, stops, spread);
+}
+
 inline raster::Shader linear(raster::Point from, raster::Point to, std::initializer_list<motion::ColorStop> stops) {
-    return motion::linear_shader(from, to, std::span<const motion::ColorStop>(stops.begin(), stops.size()));
+    return linear(from, to, std::span<const motion::ColorStop>(stops.begin(), stops.size()));
+}
+
+// From the centre out to the radius.
+inline raster::Shader radial(raster::Point centre, float radius, std::span<const motion::ColorStop> stops) {
+    return motion::radial_shader(centre, 0.0f, centre, radius, stops);
 }
 
 inline raster::Shader radial(raster::Point centre, float radius, std::initializer_list<motion::ColorStop> stops) {
-    return motion::radial_shader(centre, 0.0f, centre, radius,
-                                 std::span<const motion::ColorStop>(stops.begin(), stops.size()));
+    return radial(centre, radius, std::span<const motion::ColorStop>(stops.begin(), stops.size()));
 }
 
 // A blurred copy of the path laid under what follows: glows, smoke, halos.

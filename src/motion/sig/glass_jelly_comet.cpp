@@ -20,14 +20,11 @@ namespace sig {
 namespace {
 
 using terms::clamp01;
+using terms::radial;
 using terms::smooth;
 using terms::two_pi;
 using terms::loop_phase;
 using motion::rgba;
-
-raster::Shader radial(raster::Point c, float r, std::span<const motion::ColorStop> stops) {
-    return motion::radial_shader(c, 0.0f, c, r, stops);
-}
 
 struct TailLayer {
     float half_width;

@@ -22,18 +22,13 @@ namespace sig {
 namespace {
 
 using terms::clamp01;
+using terms::linear;
 using terms::smooth;
-constexpr float kTau = 6.2831855f;
+using terms::solid;
 
 raster::Path line(raster::Point a, raster::Point b) {
     const std::array<raster::Point, 2> points{a, b};
     return motion::polygon_path(points);
-}
-
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
-
-raster::Shader linear(raster::Point from, raster::Point to, std::span<const motion::ColorStop> stops) {
-    return motion::linear_shader(from, to, stops);
 }
 
 // ---- Inkstroke -------------------------------------------------------------
@@ -191,7 +186,7 @@ constexpr std::array<raster::Point, 3> right_facet{{{0.0f, 0.0f}, {0.0f, 0.76f},
 constexpr std::array<raster::Point, 4> stars{{{-0.13f, 0.62f}, {0.1f, 0.42f}, {0.2f, 0.84f}, {-0.05f, 0.3f}}};
 
 // 0 at t = 0 (the thickest crescent), 1 at t = 0.5.
-float crescent_phase(float t) { return 0.5f - 0.5f * std::cos(kTau * t); }
+float crescent_phase(float t) { return 0.5f - 0.5f * std::cos(motion::kTwoPi * t); }
 
 raster::Path crescent_path(float t) {
     constexpr float cx = 0.11f;
@@ -220,7 +215,7 @@ std::uint8_t moonsteel_glow_alpha(float t) {
 }
 
 Twinkle moonsteel_star(int k, float t) {
-    const float w = 0.5f + 0.5f * std::sin(kTau * (0.37f * float(k) + 2.0f * t));
+    const float w = 0.5f + 0.5f * std::sin(motion::kTwoPi * (0.37f * float(k) + 2.0f * t));
     return {0.02f + 0.02f * w, std::uint8_t(std::round(255.0f * clamp01(0.3f + 0.7f * w)))};
 }
 

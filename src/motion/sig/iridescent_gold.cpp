@@ -20,6 +20,7 @@ namespace sig {
 namespace {
 
 using terms::clamp01;
+using terms::cut_byte;
 using terms::smooth;
 using motion::ColorStop;
 using motion::rgba;
@@ -55,7 +56,6 @@ constexpr std::array<ColorStop, 2> gold_highlight{{
 }};
 
 // Alpha byte for 255 × v, truncated, as the star flash takes it.
-std::uint8_t flash_alpha(float scaled) { return std::uint8_t(std::min(std::max(scaled, 0.0f), 255.0f)); }
 
 }  // namespace
 
@@ -111,8 +111,8 @@ void draw_gold(motion::Canvas& canvas, float t) {
     const float v = smooth(a) * (1.0f - smooth(b));
     if (v > 0.0f) {
         const raster::Path star = sparkle_path(0.06f, 0.16f, 0.09f * v);
-        pen.shadow(star, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xDC, 0x78, flash_alpha(220.0f * v)));
-        pen.fill(star, rgba(0xFF, 0xFF, 0xF5, flash_alpha(255.0f * v)));
+        pen.shadow(star, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xDC, 0x78, cut_byte(220.0f * v)));
+        pen.fill(star, rgba(0xFF, 0xFF, 0xF5, cut_byte(255.0f * v)));
     }
 }
 

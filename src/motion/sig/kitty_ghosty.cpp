@@ -23,6 +23,7 @@ namespace sig {
 namespace {
 
 using terms::clamp01;
+using terms::radial;
 using terms::smooth;
 using terms::two_pi;
 using terms::loop_phase;
@@ -41,10 +42,6 @@ struct Blink {
 // 0.48 − 0.45 and 0.53 − 0.5, not the decimals they round to.
 constexpr Blink kitty_blink{0.8f, 0.03999996f, 0.86f, 0.03999996f};
 constexpr Blink ghosty_blink{0.45f, 0.030000001f, 0.5f, 0.029999971f};
-
-raster::Shader radial(raster::Point c, float r, std::span<const motion::ColorStop> stops) {
-    return motion::radial_shader(c, 0.0f, c, r, stops);
-}
 
 raster::Path rounded(std::initializer_list<raster::Point> points, float r) {
     return rounded_polygon_path(std::span<const raster::Point>(points.begin(), points.size()), r);

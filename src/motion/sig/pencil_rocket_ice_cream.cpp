@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "motion/color.h"
+#include "motion/paths.h"
 #include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "motion/sig/drawing_terms.h"
@@ -20,7 +21,9 @@ using namespace terms;
 namespace {
 
 // 6πt and 10πt as single-precision products.
-constexpr float six_pi = 18.849556f;
+constexpr float six_pi = 6.0f * motion::kPi;
+// One step below 10 × kPi in single precision: the value the flicker was
+// timed with.
 constexpr float ten_pi = 31.415926f;
 
 constexpr std::uint32_t outline_ink = hex(0x18141E, 150);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "motion/color.h"
+#include "motion/paths.h"
 #include "motion/sig/arrow.h"
 #include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
@@ -18,7 +19,7 @@ using namespace terms;
 
 namespace {
 
-constexpr float three_pi = 9.424778f;
+constexpr float three_pi = 3.0f * motion::kPi;
 
 // The temper line: control and end of each of its ten quadratic curves after
 // M(0, 0.03). The ends swing ±0.012 about a line drifting slowly right.

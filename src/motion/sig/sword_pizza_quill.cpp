@@ -20,17 +20,12 @@ namespace sig {
 namespace {
 
 using terms::clamp01;
+using terms::cut_byte;
+using terms::radial;
 using terms::smooth;
 using terms::two_pi;
 using terms::loop_phase;
 using motion::rgba;
-
-// An alpha byte from 0 … 255 × f, truncated.
-std::uint8_t alpha_of(float v) { return std::uint8_t(std::min(std::max(v, 0.0f), 255.0f)); }
-
-raster::Shader radial(raster::Point c, float r, std::span<const motion::ColorStop> stops) {
-    return motion::radial_shader(c, 0.0f, c, r, stops);
-}
 
 raster::Path polygon(std::initializer_list<raster::Point> points) {
     return motion::polygon_path(std::span<const raster::Point>(points.begin(), points.size()));
@@ -127,8 +122,8 @@ void draw_sword(motion::Canvas& canvas, float t) {
         // Upright: the star's points stay on the screen's axes.
         const motion::Pen upright(canvas);
         const raster::Path star = sparkle_path(0.0f, 0.0f, 0.085f * f);
-        upright.shadow(star, 0.0f, 0.0f, 0.02f, rgba(0x78, 0xAA, 0xFF, alpha_of(200.0f * f)));
-        upright.fill(star, rgba(0xFF, 0xFF, 0xFF, alpha_of(255.0f * f)));
+        upright.shadow(star, 0.0f, 0.0f, 0.02f, rgba(0x78, 0xAA, 0xFF, cut_byte(200.0f * f)));
+        upright.fill(star, rgba(0xFF, 0xFF, 0xFF, cut_byte(255.0f * f)));
     }
 }
 
@@ -171,7 +166,7 @@ void draw_pizza(motion::Canvas& canvas, float t) {
 
     // Rises over 0 … 0.1 and fades by 0.3; 0.20000002 is 0.3 − 0.1 in single precision.
     const float k = smooth(clamp01(t / 0.1f)) * (1.0f - smooth(clamp01((t - 0.1f) / 0.20000002f)));
-    if (k > 0.0f) pen.fill(sparkle_path(0.07f, 0.56f, 0.07f * k), rgba(0xFF, 0xFF, 0xFF, alpha_of(255.0f * k)));
+    if (k > 0.0f) pen.fill(sparkle_path(0.07f, 0.56f, 0.07f * k), rgba(0xFF, 0xFF, 0xFF, cut_byte(255.0f * k)));
 }
 
 void draw_quill(motion::Canvas& canvas, float t) {

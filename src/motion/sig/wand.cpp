@@ -20,6 +20,7 @@ namespace sig {
 
 namespace {
 
+using terms::alpha_of;
 using terms::clamp01;
 using terms::smooth;
 using motion::ColorStop;
@@ -27,9 +28,6 @@ using motion::rgba;
 using raster::Point;
 
 // The alpha byte of a strength m: round(255 × clamp(m)), kept to a byte.
-std::uint8_t strength_alpha(float m) {
-    return std::uint8_t(std::min(std::max(std::round(255.0f * clamp01(m)), 0.0f), 255.0f));
-}
 
 // A slightly tapering rod from y 0.1 to a rounded butt near y 1, in the
 // wand's own frame (pointing straight down).
@@ -73,9 +71,9 @@ void draw_sparkles(const motion::Pen& pen, float t) {
         const float v = smooth(clamp01(p / 0.15f)) * (1.0f - p);
         const std::uint32_t colour = (k % 2 == 0) ? rgba(0xFF, 0xE2, 0x78) : rgba(0xFF, 0xFA, 0xE1);
         const raster::Path sparkle = sparkle_path(cx, cy, r);
-        pen.shadow(sparkle, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xBE, 0x3C, strength_alpha(0.7f * v)));
-        pen.stroke(sparkle, rgba(0xAA, 0x6E, 0x14, strength_alpha(0.8f * v)), 0.012f);
-        pen.fill(sparkle, motion::with_alpha(colour, strength_alpha(v)));
+        pen.shadow(sparkle, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xBE, 0x3C, alpha_of(0.7f * v)));
+        pen.stroke(sparkle, rgba(0xAA, 0x6E, 0x14, alpha_of(0.8f * v)), 0.012f);
+        pen.fill(sparkle, motion::with_alpha(colour, alpha_of(v)));
     }
 }
 

@@ -29,8 +29,6 @@ constexpr std::uint32_t seed_step = 0x9E3779B9u;
 
 float eased(float x) { return smooth(clamp01(x)); }
 
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
-
 raster::Path segment(raster::Point a, raster::Point b) {
     const std::array<raster::Point, 2> points{a, b};
     return packs::polyline_path(points);

@@ -20,6 +20,7 @@
 #include "motion/sig/design_helpers.h"
 #include "motion/sig/drawing_terms.h"
 #include "motion/tech/designs.h"
+#include "motion/paths.h"
 
 namespace tech {
 
@@ -28,11 +29,6 @@ using namespace sig::terms;
 namespace {
 
 constexpr std::uint32_t golden = 0x9E3779B9u;
-constexpr float pi = 3.1415927f;
-
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
-
-std::uint8_t channel(float v) { return std::uint8_t(std::round(std::min(std::max(v, 0.0f), 255.0f))); }
 
 // The last layer of every Tech Lab design: a wide dark line under a thin
 // light one.
@@ -152,7 +148,7 @@ void draw_radar_scope(motion::Canvas& canvas, float t) {
     const motion::Pen pen(canvas);
     const raster::Path arrow = sig::arrow_path();
     // Straight up at t = 0, clockwise on screen.
-    const float theta = two_pi * t - pi / 2.0f;
+    const float theta = two_pi * t - motion::kPi / 2.0f;
     const raster::Point c = scope_centre;
 
     pen.shadow(arrow, 0.0f, 0.0f, 0.05f, hex(0x28FF78, 0x5A));

@@ -21,6 +21,7 @@
 #include "motion/sig/design_helpers.h"
 #include "motion/sig/drawing_terms.h"
 #include "motion/tech/designs.h"
+#include "motion/paths.h"
 
 namespace tech {
 
@@ -29,24 +30,13 @@ namespace {
 using motion::ColorStop;
 using raster::Point;
 using sig::terms::alpha_of;
+using sig::terms::channel;
 using sig::terms::clamp01;
 using sig::terms::hex;
+using sig::terms::linear;
 using sig::terms::smooth;
-
-constexpr float pi = 3.1415927f;
-
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
-
-raster::Shader linear(Point from, Point to, std::span<const ColorStop> stops,
-                      raster::SpreadMode spread = raster::SpreadMode::Pad) {
-    return motion::linear_shader(from, to, stops, spread);
-}
-
-std::uint32_t with_alpha(std::uint32_t colour, float share) {
-    return (colour & 0x00FFFFFFu) | std::uint32_t(alpha_of(share)) << 24;
-}
-
-std::uint32_t channel(float v) { return std::uint32_t(std::min(std::max(std::round(v), 0.0f), 255.0f)); }
+using sig::terms::solid;
+using sig::terms::with_alpha_of;
 
 // ---- E-Ink ------------------------------------------------------------
 
@@ -171,9 +161,9 @@ void draw_e_ink(motion::Canvas& canvas, float t) {
     const float b = smooth(clamp01((t - 0.62f) / 0.03f));
     const float c = smooth(clamp01((t - 0.66f) / 0.06f));
     const float dark = a * (1.0f - b);
-    if (dark > 0.0f) pen.fill_shader_clipped(arrow, arrow, solid(with_alpha(hex(0x181818), dark)));
+    if (dark > 0.0f) pen.fill_shader_clipped(arrow, arrow, solid(with_alpha_of(hex(0x181818), dark)));
     const float light = b * (1.0f - c);
-    if (light > 0.0f) pen.fill_shader_clipped(arrow, arrow, solid(with_alpha(hex(0xF0F0EA), light)));
+    if (light > 0.0f) pen.fill_shader_clipped(arrow, arrow, solid(with_alpha_of(hex(0xF0F0EA), light)));
 
     pen.stroke(arrow, hex(0x282828, 0xF0), 0.035f);
     pen.stroke(arrow, hex(0xFFFFFA, 0xB4), 0.014f);
@@ -214,8 +204,8 @@ void draw_nixie(motion::Canvas& canvas, float t) {
     for (const raster::Path& segment : segment_paths(all_segments, nixie_segments))
         pen.stroke_clipped(arrow, segment, hex(0x785032, 0x5A), 0.016f);
 
-    const float flicker = 0.85f + 0.15f * std::sin(18.0f * pi * t);
-    const std::uint32_t glow = with_alpha(hex(0xFF781E), 0.9f * flicker);
+    const float flicker = 0.85f + 0.15f * std::sin(18.0f * motion::kPi * t);
+    const std::uint32_t glow = with_alpha_of(hex(0xFF781E), 0.9f * flicker);
     for (const raster::Path& segment : segment_paths(nixie_digit_segments(nixie_digit(t)), nixie_segments)) {
         pen.shadow(stroke_to_path(segment, 0.03f), 0.0f, 0.0f, 0.035f, glow);
         pen.stroke(segment, hex(0xFF963C), 0.026f);
@@ -232,16 +222,16 @@ void draw_vacuum_tube(motion::Canvas& canvas, float t) {
     const raster::Path arrow = sig::arrow_path();
     const raster::Path heater = filament_path();
     // Within 0.5 … 1.0 for every t.
-    const float b = 0.75f + 0.15f * std::sin(6.0f * pi * t) + 0.1f * std::sin(22.0f * pi * t);
+    const float b = 0.75f + 0.15f * std::sin(6.0f * motion::kPi * t) + 0.1f * std::sin(22.0f * motion::kPi * t);
 
     glass_body(pen, arrow, hex(0xC8BEAA));
     pen.fill_shader_clipped(arrow, arrow, motion::radial_shader({0.03f, 0.06f}, 0.0f, {0.03f, 0.06f}, 0.18f, getter));
-    pen.shadow(stroke_to_path(heater, 0.03f), 0.0f, 0.0f, 0.05f, with_alpha(hex(0xFF8C28), b));
+    pen.shadow(stroke_to_path(heater, 0.03f), 0.0f, 0.0f, 0.05f, with_alpha_of(hex(0xFF8C28), b));
     for (const float x : plate_xs)
         pen.fill_shader_clipped(arrow, sig::terms::rect(x - 0.025f, 0.3f, x + 0.025f, 0.68f),
                                 linear({x - 0.025f, 0.0f}, {x + 0.025f, 0.0f}, plate));
-    const std::uint32_t core = channel(160.0f + 95.0f * b) | channel(60.0f + 170.0f * b) << 8 |
-                               channel(10.0f + 150.0f * b) << 16 | 0xFF000000u;
+    const std::uint32_t core =
+        motion::rgba(channel(160.0f + 95.0f * b), channel(60.0f + 170.0f * b), channel(10.0f + 150.0f * b));
     pen.stroke_clipped(arrow, heater, core, 0.012f);
     pen.fill_shader_clipped(arrow, sig::terms::rect(-1.0f, 0.74f, 2.0f, 2.0f), linear({0.2f, 0.74f}, {0.5f, 1.0f}, bakelite));
 

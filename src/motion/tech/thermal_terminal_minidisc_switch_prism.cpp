@@ -30,11 +30,11 @@ using sig::terms::alpha_of;
 using sig::terms::clamp01;
 using sig::terms::frac;
 using sig::terms::hex;
+using sig::terms::solid;
 using sig::terms::two_pi;
+using sig::terms::with_alpha_scaled;
 
 float smoothstep(float x) { return sig::terms::smooth(clamp01(x)); }
-
-raster::Shader solid(std::uint32_t colour) { return raster::Shader::solid(motion::raster_color(colour)); }
 
 void outline(const motion::Pen& pen, const raster::Path& arrow, std::uint32_t dark, std::uint32_t light) {
     pen.stroke(arrow, dark, 0.035f);
@@ -42,10 +42,6 @@ void outline(const motion::Pen& pen, const raster::Path& arrow, std::uint32_t da
 }
 
 // The alpha byte replaced by round(alpha × share).
-std::uint32_t with_alpha_share(std::uint32_t colour, float share) {
-    const float a = std::round(float(colour >> 24) * share);
-    return (colour & 0x00FFFFFFu) | std::uint32_t(std::min(std::max(a, 0.0f), 255.0f)) << 24;
-}
 
 // ---- Thermal Vision ---------------------------------------------------
 
@@ -150,8 +146,8 @@ void draw_thermal(motion::Canvas& canvas, float t) {
         pen.fill_shader_clipped(arrow, sig::terms::circle(centre.x, centre.y, radius),
                                 sig::terms::radial(centre, radius,
                                                    {{0.0f, thermal_palette(heat)},
-                                                    {0.35f, with_alpha_share(thermal_palette(0.7f * heat), 0.9f)},
-                                                    {0.7f, with_alpha_share(thermal_palette(0.4f * heat), 0.5f)},
+                                                    {0.35f, with_alpha_scaled(thermal_palette(0.7f * heat), 0.9f)},
+                                                    {0.7f, with_alpha_scaled(thermal_palette(0.4f * heat), 0.5f)},
                                                     {1.0f, hex(0x6E1EAA, 0x00)}}));
     }
     outline(pen, arrow, hex(0x0A0628, 0xF0), hex(0xFFFFFF, 0xC8));
