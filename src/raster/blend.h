@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "raster/mask.h"
 #include "raster/paint.h"
 #include "raster/pixmap.h"
@@ -64,6 +68,47 @@ inline void blend_source_over(std::uint8_t* d, PremultipliedColor s, unsigned co
     blend_packed_over(d, pack(s), s.a, cover);
 }
 
+// blend_packed_over of one colour over `count` pixels, each with its cover.
+// Four pixels go at once where the processor has SSE2: every cover,
+// 0 and 255 included, then takes the general sum s·k + d·(255 − sa·k),
+// which gives what the special cases give (a zero k scales the colour to
+// 0, premultiplied channels being at most its alpha, and d·255 is d; a
+// full alpha leaves d·0), in the same 16-bit lanes as scale_bytes.
+inline void blend_packed_over_run(std::uint8_t* d, std::uint32_t src, unsigned alpha, const std::uint8_t* covers,
+                                  unsigned count) {
+    unsigned i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i round = _mm_set1_epi16(128);
+    const __m128i all = _mm_set1_epi16(255);
+    const __m128i colour = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(src)), zero);
+    const __m128i colour2 = _mm_unpacklo_epi64(colour, colour);
+    // mul255 lane by lane: t = a·b + 128, (t + (t >> 8)) >> 8; no lane
+    // passes 65535.
+    const auto mul = [&](__m128i a, __m128i b) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), round);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const auto two = [&](__m128i pixels, __m128i k) {
+        const __m128i s = mul(colour2, k);
+        __m128i sa = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+        sa = _mm_shufflehi_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(s, mul(pixels, _mm_sub_epi16(all, sa)));
+    };
+    for (; i + 4 <= count; i += 4, d += 16) {
+        std::uint32_t four;
+        std::memcpy(&four, covers + i, 4);
+        const __m128i k = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+        const __m128i kk = _mm_unpacklo_epi16(k, k);
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        const __m128i lo = two(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(kk, kk));
+        const __m128i hi = two(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(kk, kk));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i, d += 4) blend_packed_over(d, src, alpha, covers[i]);
+}
+
 // Destination-out: d = d·(1 − sa·k); the source colour does not matter.
 inline void blend_destination_out(std::uint8_t* d, PremultipliedColor s, unsigned cover) {
     const unsigned erase = mul255(s.a, cover);
@@ -115,16 +160,7 @@ public:
             }
             std::uint8_t* d = row + std::size_t(x) * 4;
             if constexpr (Source::kSolid && Mode == BlendMode::SourceOver) {
-                // Inside a shape almost every cover is full: reuse the packed colour.
-                const std::uint32_t full = pack(source_.color);
-                const unsigned keep = 255u - source_.color.a;
-                for (unsigned i = 0; i < len; ++i, d += 4) {
-                    if (covers[i] == 255) {
-                        store(d, keep == 0 ? full : full + scale_bytes(load(d), keep));
-                    } else {
-                        blend_packed_over(d, full, source_.color.a, covers[i]);
-                    }
-                }
+                blend_packed_over_run(d, pack(source_.color), source_.color.a, covers, len);
             } else if constexpr (Source::kSolid) {
                 for (unsigned i = 0; i < len; ++i, d += 4) blend(d, source_.color, covers[i]);
             } else {
