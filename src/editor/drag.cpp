@@ -63,7 +63,7 @@ void apply_drag(EditorState& state) {
     }
     if (stroke) draw_stroke(state, *stroke, current_frame(state));
     else draw_shape(state, *shape, current_frame(state));
-    state.pixel_revision += 1;
+    pixels_changed(state);
 }
 
 }  // namespace editor

@@ -1,5 +1,6 @@
 #include "editor/editor_state.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "draw/pixel.h"
@@ -13,6 +14,12 @@ EditorState new_editor_state(config::PixelArt art) {
 }
 
 config::PixelFrame& current_frame(EditorState& state) { return state.art.frames[state.frame]; }
+
+void pixels_changed(EditorState& state) {
+    state.pixel_revision += 1;
+    auto& changed = state.changed_frames;
+    if (std::find(changed.begin(), changed.end(), state.frame) == changed.end()) changed.push_back(state.frame);
+}
 
 std::uint32_t packed(config::Rgba c) { return draw::rgba(c.r, c.g, c.b, c.a); }
 

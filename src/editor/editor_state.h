@@ -93,6 +93,10 @@ struct EditorState {
     // Bumped when only the current frame's pixels changed (its texture alone
     // is uploaded again).
     std::uint64_t pixel_revision = 0;
+    // The frames whose pixels changed since their textures were last
+    // uploaded: the current frame may change between an edit and the next
+    // canvas draw (an import, then an arrow key).
+    std::vector<std::size_t> changed_frames;
     std::optional<raster::Point> hover;  // the mouse over the art, in cells
     config::Rgba color{230, 40, 60, 255};
     config::Rgba color2{20, 20, 24, 255};  // "Outline and glow color"
@@ -115,6 +119,10 @@ EditorState new_editor_state(config::PixelArt art);
 
 // The current frame's pixels; the art is valid and `frame` in range.
 config::PixelFrame& current_frame(EditorState& state);
+
+// The current frame's pixels changed: bumps `pixel_revision` and notes the
+// frame for its texture.
+void pixels_changed(EditorState& state);
 
 // A colour of the editor as a frame holds it.
 std::uint32_t packed(config::Rgba c);

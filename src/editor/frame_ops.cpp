@@ -82,7 +82,7 @@ void flip_vertical(EditorState& state) {
         std::swap_ranges(f.begin() + std::ptrdiff_t(std::size_t(y) * w),
                          f.begin() + std::ptrdiff_t(std::size_t(y + 1) * w),
                          f.begin() + std::ptrdiff_t(std::size_t(h - 1 - y) * w));
-    state.pixel_revision += 1;
+    pixels_changed(state);
 }
 
 void flip_horizontal(EditorState& state) {
@@ -95,7 +95,7 @@ void flip_horizontal(EditorState& state) {
         const auto row = f.begin() + std::ptrdiff_t(std::size_t(y) * w);
         std::reverse(row, row + w);
     }
-    state.pixel_revision += 1;
+    pixels_changed(state);
 }
 
 config::PixelFrame rotate_pixels_cw(const config::PixelFrame& frame, std::uint32_t w, std::uint32_t h) {
@@ -149,7 +149,7 @@ void move_frame_content(EditorState& state, std::int32_t dx, std::int32_t dy) {
         return std::int32_t(std::clamp<std::int64_t>(-std::int64_t{v}, INT32_MIN, INT32_MAX));
     };
     f = shift_pixels(f, state.art.w, state.art.h, opposite(dx), opposite(dy));
-    state.pixel_revision += 1;
+    pixels_changed(state);
 }
 
 std::int32_t content_move_step(bool smooth) { return smooth ? 4 : 1; }

@@ -48,12 +48,31 @@ inline constexpr const char* dashed_circle = "\xee\xa0\xb6";    // U+E836 radio_
 inline constexpr const char* half_drop = "\xee\xa2\x91";        // U+E891 invert_colors
 inline constexpr const char* sparkle = "\xee\x99\x9f";          // U+E65F auto_awesome
 
+// The pixel editor's tools and toolbar.
+inline constexpr const char* eraser = "\xee\x85\x8a";           // U+E14A backspace
+inline constexpr const char* paint_bucket = "\xee\x88\xba";     // U+E23A format_color_fill
+inline constexpr const char* eyedropper = "\xee\x8e\xb8";       // U+E3B8 colorize
+inline constexpr const char* line_segment = "\xee\x85\x9b";     // U+E15B remove
+inline constexpr const char* square = "\xee\x8f\x86";           // U+E3C6 crop_square
+inline constexpr const char* circle = "\xee\x90\x8c";           // U+E40C panorama_fish_eye
+inline constexpr const char* triangle = "\xee\xa1\xab";         // U+E86B change_history
+inline constexpr const char* star = "\xee\xa0\xba";             // U+E83A star_border
+inline constexpr const char* clockwise = "\xee\x90\x9a";        // U+E41A rotate_right
+inline constexpr const char* counter_clockwise_turn = "\xee\x90\x99";  // U+E419 rotate_left
+inline constexpr const char* flip_vertical = "\xee\xa3\x95";    // U+E8D5 swap_vert
+inline constexpr const char* flip_horizontal = "\xee\x8f\xa8";  // U+E3E8 flip
+inline constexpr const char* arrows_out = "\xee\xa2\x9f";       // U+E89F open_with
+inline constexpr const char* dots_three = "\xee\x97\x93";       // U+E5D3 more_horiz
+inline constexpr const char* target = "\xee\x8f\x9c";           // U+E3DC filter_center_focus
+
 // Every code point above: the font is built with these glyphs only.
-inline constexpr std::array<std::uint16_t, 39> all_code_points{
+inline constexpr std::array<std::uint16_t, 54> all_code_points{
     0xE9B0, 0xE3C9, 0xE166, 0xE8B8, 0xE3F4, 0xE410, 0xEF4F, 0xE5CF, 0xE5CE, 0xE5CB,
     0xE5CC, 0xE043, 0xE5CD, 0xE8B6, 0xE429, 0xE87D, 0xE87E, 0xEAC2, 0xE5CA, 0xE762,
     0xE421, 0xE518, 0xE51C, 0xE2C6, 0xE2C4, 0xF1E2, 0xE1B3, 0xE042, 0xE14D, 0xE872,
     0xE3AE, 0xE3EC, 0xE746, 0xE161, 0xE145, 0xE574, 0xE836, 0xE891, 0xE65F,
+    0xE14A, 0xE23A, 0xE3B8, 0xE15B, 0xE3C6, 0xE40C, 0xE86B, 0xE83A, 0xE41A, 0xE419,
+    0xE8D5, 0xE3E8, 0xE89F, 0xE5D3, 0xE3DC,
 };
 
 }  // namespace theme::icon
