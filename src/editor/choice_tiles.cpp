@@ -52,4 +52,8 @@ void choice_tiles_mode(std::span<const Choice<std::uint8_t>> options, std::uint8
     choice_tiles(options, chosen);
 }
 
+void choice_tiles_fill_style(std::span<const Choice<std::uint8_t>> options, std::uint8_t& chosen) {
+    choice_tiles(options, chosen);
+}
+
 }  // namespace editor

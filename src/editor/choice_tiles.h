@@ -19,6 +19,7 @@ struct Choice {
 // stores the tile's value.
 void choice_tiles_page(std::span<const Choice<std::uint32_t>> options, std::uint32_t& chosen);
 void choice_tiles_mode(std::span<const Choice<std::uint8_t>> options, std::uint8_t& chosen);
+void choice_tiles_fill_style(std::span<const Choice<std::uint8_t>> options, std::uint8_t& chosen);
 
 // The width of one of n tiles sharing the available width.
 float choice_tile_width(float available, std::size_t n);

@@ -28,6 +28,7 @@
 #include "base/result.h"
 #include "config/settings.h"
 #include "editor/editor_state.h"
+#include "editor/shortcuts.h"
 #include "library/gallery.h"
 #include "main/thumbnail_failures.h"
 #include "main/workers.h"
@@ -133,6 +134,7 @@ struct FrameInput {
     bool any_button_held = false;  // any of the five mouse buttons
     double time = 0;  // the toolkit's input time in seconds
     std::vector<std::filesystem::path> dropped;  // this frame's dropped files, paths as given
+    std::vector<editor::KeyPress> keys;  // this frame's key presses, for the editor's shortcuts
     bool files_hovering = false;
 };
 

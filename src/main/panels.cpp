@@ -9,6 +9,8 @@
 
 #include "main/panels.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -91,9 +93,23 @@ std::size_t frame_at(double t, std::size_t frames, std::uint32_t frame_ms) {
 }
 
 void create_panel_content(AppState& state) {
-    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x - 6);
+    // The page's column ends 6 points short of the scroll bar: its widgets
+    // size themselves by the available width, which ends at the content
+    // region's right edge.
+    ImGuiWindow* column = ImGui::GetCurrentWindow();
+    column->ContentRegionRect.Max.x -= 6;
+    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x);
     if (state.page != 0) {
-        const auto action = editor::editor_page(state.editor);
+        editor::PageServices services;
+        services.choose_file = state.services.choose_file;
+        services.render_shape = state.services.render_shape;
+        services.builtin_cursors = [&state] {
+            std::vector<editor::BuiltinCursor> items;
+            items.reserve(state.gallery.size());
+            for (const auto& item : state.gallery) items.push_back({item.name, item.config});
+            return items;
+        };
+        const auto action = editor::editor_page(state.editor, services);
         if (action == editor::PageAction::Save) {
             if (state.save_editor_art())
                 state.set_status("Saved \xe2\x80\x9c" + state.editor.art.name + "\xe2\x80\x9d to My cursors");
@@ -105,6 +121,7 @@ void create_panel_content(AppState& state) {
         }
     }
     ImGui::PopItemWidth();
+    column->ContentRegionRect.Max.x += 6;
     ImGui::Dummy(ImVec2(0, 16));
 }
 
@@ -130,7 +147,10 @@ void draw_panels(AppState& state, const FrameInput& in) {
     if (l.top_bar) panel("##top-bar", *l.top_bar, [&] { editor_top_bar(state, in); });
     if (l.bottom_bar) panel("##bottom-bar", *l.bottom_bar, [&] { editor_bottom_bar(state, in); });
     panel("##central", l.central, [&] {
-        if (state.page == 1) editor::canvas_view(state.editor, l.central.content_min(), l.central.content_max());
+        if (state.page == 1) {
+            editor::CanvasFrame canvas{state.services.textures, in.time, in.keys};
+            editor::canvas_view(state.editor, canvas);
+        }
         else library_page(state, in);
     });
 

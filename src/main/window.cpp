@@ -18,6 +18,7 @@
 #include "logo/logo.h"
 #include "main/click_frames.h"
 #include "main/gl_textures.h"
+#include "main/key_presses.h"
 #include "main/panels.h"
 #include "main/workers.h"
 #include "theme/colors.h"
@@ -62,6 +63,7 @@ struct Events {
     bool any = false;
     bool quit = false;
     std::vector<std::filesystem::path> dropped;
+    std::vector<editor::KeyPress> keys;
     bool side_buttons[2] = {false, false};  // pressed since the last frame
 };
 
@@ -79,6 +81,9 @@ void handle(const SDL_Event& e, SDL_Window* window, Events& out) {
                 out.dropped.emplace_back(std::filesystem::u8path(e.drop.file));
                 SDL_free(e.drop.file);
             }
+            break;
+        case SDL_KEYDOWN:
+            if (auto press = key_press(e.key)) out.keys.push_back(*press);
             break;
         case SDL_MOUSEBUTTONDOWN:
             // The toolkit's backend follows three buttons; the side buttons
@@ -190,6 +195,7 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
                                              [](bool down) { return down; });
             in.time = ImGui::GetTime();
             in.dropped = std::move(events.dropped);
+            in.keys = std::move(events.keys);
 
             state.update(in, [&] {
                 if (hooks.extra_ui) hooks.extra_ui(state);
