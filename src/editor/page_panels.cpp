@@ -99,7 +99,7 @@ void tool_settings(EditorState& state, bool smooth) {
 
 void color_row(config::Rgba& color, bool smooth) {
     const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
-    color_button("##main-color", color);
+    theme::color_button("##main-color", color);
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
     label(hex_text(color), 13, weak_text, false, theme::Family::Monospace);
@@ -165,19 +165,6 @@ void panel(const char* title, const std::function<void()>& body) {
     const float width = ImGui::GetContentRegionAvail().x;
     ImGui::GetWindowDrawList()->AddRectFilled(at, ImVec2(at.x + width, at.y + 1), IM_COL32(40, 40, 44, 255));
     ImGui::Dummy(ImVec2(width, 1));
-}
-
-bool color_button(const char* id, config::Rgba& color) {
-    float edited[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
-    const bool changed = ImGui::ColorEdit4(id, edited,
-                                           ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel |
-                                               ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf |
-                                               ImGuiColorEditFlags_Uint8);
-    if (changed) {
-        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        color = {byte(edited[0]), byte(edited[1]), byte(edited[2]), byte(edited[3])};
-    }
-    return changed;
 }
 
 void opacity_slider(config::Rgba& color, float rail_width) {

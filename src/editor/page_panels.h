@@ -20,9 +20,6 @@ void panel_color(config::Rgba& color, std::vector<config::Rgba>& recent, bool sm
 void panel_touch_up(EditorState& state, bool smooth);
 void panel_animation(std::uint32_t& frame_ms, bool& onion, bool& grid, bool smooth);
 
-// The toolkit's colour-edit button with alpha on a straight colour.
-bool color_button(const char* id, config::Rgba& color);
-
 // "Opacity" in percent of the colour's alpha, 1 … 100.
 void opacity_slider(config::Rgba& color, float rail_width);
 

@@ -6,15 +6,14 @@
 #include <string_view>
 
 #include "theme/fonts.h"
+#include "theme/text.h"
 
 namespace editor {
 
 inline constexpr ImU32 weak_text = IM_COL32(138, 140, 150, 255);
 
-ImVec2 text_size(theme::Family family, float size, std::string_view text);
-
-// Painted with its top-left corner at `at`.
-void text_at(ImDrawList& painter, theme::Family family, float size, ImVec2 at, ImU32 color, std::string_view text);
+using theme::text_at;
+using theme::text_size;
 
 // A line laid out at the cursor, wrapped at the available width when asked.
 void label(std::string_view text, float size, ImU32 color, bool wrap = false,

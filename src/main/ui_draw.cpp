@@ -26,16 +26,6 @@ ImU32 from_premultiplied(ImU32 c) {
 
 void gap(float n) { ImGui::SetCursorPosY(ImGui::GetCursorPosY() + n); }
 
-ImVec2 text_size(theme::Family family, float size, std::string_view text) {
-    ImFont* font = theme::font(family, size);
-    if (!font) return ImVec2(0, size);
-    return font->CalcTextSizeA(size, 1e9f, 0, text.data(), text.data() + text.size());
-}
-
-void text_at(ImDrawList& painter, theme::Family family, float size, ImVec2 at, ImU32 color, std::string_view text) {
-    painter.AddText(theme::font(family, size), size, at, color, text.data(), text.data() + text.size());
-}
-
 void text_centred(ImDrawList& painter, theme::Family family, float size, ImVec2 centre, ImU32 color,
                   std::string_view text) {
     const ImVec2 s = text_size(family, size, text);

@@ -10,6 +10,7 @@
 #include <imgui.h>
 
 #include "theme/fonts.h"
+#include "theme/text.h"
 
 namespace app::ui {
 
@@ -28,10 +29,9 @@ ImU32 from_premultiplied(ImU32 color);
 // item already left (a negative n pulls the next item up).
 void gap(float n);
 
-ImVec2 text_size(theme::Family family, float size, std::string_view text);
-
-// Text with its top-left corner at the point.
-void text_at(ImDrawList& painter, theme::Family family, float size, ImVec2 at, ImU32 color, std::string_view text);
+// Text measured, and painted with its top-left corner at the point.
+using theme::text_at;
+using theme::text_size;
 
 // Text centred on the point, both ways.
 void text_centred(ImDrawList& painter, theme::Family family, float size, ImVec2 centre, ImU32 color,

@@ -119,18 +119,9 @@ Response secondary_button(std::string_view label, float width) {
                          ImVec2(width, 34));
 }
 
-Response color_row_label(std::string_view label, config::Rgba& color) {
-    const float width = ImGui::GetContentRegionAvail().x;
-    const ImVec2 row = ImGui::GetCursorScreenPos();
-    const float text_height = ImGui::GetTextLineHeight();
-    ImGui::SetCursorScreenPos(ImVec2(row.x, row.y + (control_height - text_height) / 2));
-    ImGui::TextUnformatted(label.data(), label.data() + label.size());
-
+Response color_button(const char* id, config::Rgba& color) {
     float edited[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
-    const float button = control_height * 1.6f;
-    ImGui::SetCursorScreenPos(ImVec2(row.x + width - button, row.y));
-    const std::string id = "##color" + std::string(label);
-    const bool changed = ImGui::ColorEdit4(id.c_str(), edited,
+    const bool changed = ImGui::ColorEdit4(id, edited,
                                            ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel |
                                                ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf |
                                                ImGuiColorEditFlags_Uint8);
@@ -139,6 +130,20 @@ Response color_row_label(std::string_view label, config::Rgba& color) {
         auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         color = {byte(edited[0]), byte(edited[1]), byte(edited[2]), byte(edited[3])};
     }
+    return r;
+}
+
+Response color_row_label(std::string_view label, config::Rgba& color) {
+    const float width = ImGui::GetContentRegionAvail().x;
+    const ImVec2 row = ImGui::GetCursorScreenPos();
+    const float text_height = ImGui::GetTextLineHeight();
+    ImGui::SetCursorScreenPos(ImVec2(row.x, row.y + (control_height - text_height) / 2));
+    ImGui::TextUnformatted(label.data(), label.data() + label.size());
+
+    const float button = control_height * 1.6f;
+    ImGui::SetCursorScreenPos(ImVec2(row.x + width - button, row.y));
+    const std::string id = "##color" + std::string(label);
+    Response r = color_button(id.c_str(), color);
     ImGui::SetCursorScreenPos(row);
     ImGui::Dummy(ImVec2(width, control_height));
     return r;

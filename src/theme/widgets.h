@@ -43,6 +43,10 @@ Response primary_button(std::string_view label, float width);
 // The quiet button, at least width × 34.
 Response secondary_button(std::string_view label, float width);
 
+// The toolkit's colour-edit button with an alpha bar on a straight colour,
+// as a swatch that opens the picker. Reports a change.
+Response color_button(const char* id, config::Rgba& color);
+
 // The label with the toolkit's colour button at the right, then a wrapping
 // row of the 14 preset swatches. Reports a change from either.
 Response color_row(std::string_view label, config::Rgba& color);

@@ -33,9 +33,8 @@
 #include "library/saved_cursors.h"
 #include "main/window.h"
 
-// The few X calls used, declared here: Xlib's header would bring macros
-// (Status, None, Bool) that clash with the program's names, and libXtst
-// ships without its header here.
+// The few X calls used, declared here: Xlib's and XTest's headers bring
+// macros (Status, None, Bool) that clash with the program's names.
 extern "C" {
 struct _XDisplay;
 using Display = _XDisplay;
