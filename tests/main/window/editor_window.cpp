@@ -31,6 +31,7 @@
 #include "editor/start_from.h"
 #include "library/editor_draft.h"
 #include "library/saved_cursors.h"
+#include "framebuffer.h"
 #include "main/window.h"
 
 // The few X calls used, declared here: Xlib's and XTest's headers bring
@@ -55,20 +56,7 @@ void check(bool ok, const std::string& what) {
     if (!ok) ++failures;
 }
 
-std::vector<unsigned char> grab(int& w, int& h) {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    w = viewport[2];
-    h = viewport[3];
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    std::vector<unsigned char> rows(pixels.size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&pixels[static_cast<std::size_t>(h - 1 - y) * w * 4], w * 4, &rows[static_cast<std::size_t>(y) * w * 4]);
-    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
-    return rows;
-}
+using window_test::grab;
 
 void save_png(const std::string& out) {
     int w = 0, h = 0;

@@ -31,6 +31,7 @@
 #include "main/library_list.h"
 #include "main/library_search.h"
 #include "main/ui_draw.h"
+#include "framebuffer.h"
 #include "main/window.h"
 #include "platform/install/installer.h"
 
@@ -57,21 +58,7 @@ std::string read(const std::filesystem::path& p) {
     return s.str();
 }
 
-std::vector<unsigned char> grab(int& w, int& h) {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    w = viewport[2];
-    h = viewport[3];
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // The card's rows run bottom-up.
-    std::vector<unsigned char> rows(pixels.size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&pixels[static_cast<std::size_t>(h - 1 - y) * w * 4], w * 4, &rows[static_cast<std::size_t>(y) * w * 4]);
-    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
-    return rows;
-}
+using window_test::grab;
 
 void save_and_probe(const std::string& out, const std::vector<Probe>& probes) {
     int w = 0, h = 0;

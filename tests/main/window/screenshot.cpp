@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framebuffer.h"
 #include "main/window.h"
 #include "theme/colors.h"
 #include "theme/fonts.h"
@@ -90,17 +91,8 @@ void controls_window(app::AppState&) {
 
 bool capture(const std::string& out, int frame) {
     if (frame < capture_frame) return true;
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int w = viewport[2], h = viewport[3];
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // The card's rows run bottom-up.
-    std::vector<unsigned char> rows(pixels.size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&pixels[static_cast<std::size_t>(h - 1 - y) * w * 4], w * 4, &rows[static_cast<std::size_t>(y) * w * 4]);
-    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    int w = 0, h = 0;
+    const std::vector<unsigned char> rows = window_test::grab(w, h);
     stbi_write_png(out.c_str(), w, h, 4, rows.data(), w * 4);
 
     failures = 0;
