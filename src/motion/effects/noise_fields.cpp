@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "base/saturate.h"
@@ -327,18 +328,19 @@ void draw_plasma_aura(Canvas& canvas, const raster::Path& arrow, float t) {
 }
 
 void draw_molten_lava(Canvas& canvas, const raster::Path& arrow, float t) {
-    const ShapeField& field = *shared_arrow_field(canvas, arrow, false);
+    // Held for the whole frame: another render may push it out of the keeper.
+    const std::shared_ptr<const ShapeField> field = shared_arrow_field(canvas, arrow, false);
     const float beat = pulse(t);
     glow(canvas, arrow, rgba(0xFF, 0x5A, 0x00), 0.05f + 0.03f * beat, 0.6f + 0.3f * beat);
-    paint_lava_body(canvas, field, t);
+    paint_lava_body(canvas, *field, t);
     stroke_path(canvas, arrow, rgba(0x1E, 0x08, 0x02), 0.05f);
 }
 
 void draw_nebula(Canvas& canvas, const raster::Path& arrow, float t) {
-    const ShapeField& field = *shared_arrow_field(canvas, arrow, false);
+    const std::shared_ptr<const ShapeField> field = shared_arrow_field(canvas, arrow, false);
     drop_shadow(canvas, arrow, 0.03f, 0.05f, 1.0f);
     glow(canvas, arrow, rgba(0x96, 0x5A, 0xFF), 0.05f, 0.5f);
-    paint_nebula_body(canvas, field, t);
+    paint_nebula_body(canvas, *field, t);
     stroke_path(canvas, arrow, rgba(0xF0, 0xEB, 0xFF), 0.045f);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,43 @@ TEST(RenderMotion, OneWorkerAndSixteenGiveTheSameBytes) {
         ASSERT_EQ(one->frames.size(), many->frames.size());
         for (std::size_t i = 0; i < one->frames.size(); ++i) {
             EXPECT_EQ(one->frames[i].rgba, many->frames[i].rgba) << motion::variant_name(m.kind) << " frame " << i;
+        }
+    }
+}
+
+// The effects that share one arrow field among their frames keep a few such
+// fields. Renders of more sizes at once than are kept push fields out while
+// other frames still draw from them: every frame must hold on to its own.
+TEST(RenderMotion, RendersOfManySizesAtOnceMatchEachAlone) {
+    const Motion motions[] = {Motion::effect(MotionKind::MoltenLava), Motion::effect(MotionKind::Nebula),
+                              Motion::effect(MotionKind::PlasmaAura)};
+    const float sizes[] = {24.0f, 30.0f, 36.0f, 44.0f, 52.0f, 60.0f, 72.0f, 90.0f};
+    for (const Motion& m : motions) {
+        std::vector<std::vector<render::Frame>> alone, together(std::size(sizes));
+        for (float size : sizes) {
+            config::CursorConfig design = design_of(m);
+            design.size = size;
+            auto r = motion::render_motion(m, design, 1.0f);
+            ASSERT_TRUE(r.ok()) << r.error();
+            alone.push_back(std::move(r->frames));
+        }
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::thread> renders;
+            for (std::size_t k = 0; k < std::size(sizes); ++k) {
+                renders.emplace_back([&, k] {
+                    config::CursorConfig design = design_of(m);
+                    design.size = sizes[k];
+                    auto r = motion::render_motion(m, design, 1.0f);
+                    if (r.ok()) together[k] = std::move(r->frames);
+                });
+            }
+            for (std::thread& t : renders) t.join();
+            for (std::size_t k = 0; k < std::size(sizes); ++k) {
+                ASSERT_EQ(together[k].size(), alone[k].size()) << motion::variant_name(m.kind) << " size " << sizes[k];
+                for (std::size_t i = 0; i < alone[k].size(); ++i)
+                    ASSERT_EQ(together[k][i].rgba, alone[k][i].rgba)
+                        << motion::variant_name(m.kind) << " size " << sizes[k] << " frame " << i;
+            }
         }
     }
 }
