@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "motion/hue.h"
 #include "motion/frame_workers.h"
+#include "raster/scratch_lease.h"
 
 namespace motion {
 
@@ -24,13 +26,19 @@ struct WorkerResult {
 WorkerResult frames_worker(std::uint32_t k, std::uint32_t workers, const FrameSpec& spec,
                            const FrameGeometry& geometry, float anim_hue, const DrawFrame& draw) {
     WorkerResult out;
-    for (std::uint32_t i : worker_frames(k, workers, spec.frames)) {
-        auto frame = render_frame(spec, geometry, anim_hue, i, draw);
-        if (!frame) {
-            out.failed = true;
-            break;
+    try {
+        // One set of drawing buffers for all of this worker's frames.
+        const raster::ScratchLease buffers;
+        for (std::uint32_t i : worker_frames(k, workers, spec.frames)) {
+            auto frame = render_frame(spec, geometry, anim_hue, i, draw);
+            if (!frame) {
+                out.failed = true;
+                break;
+            }
+            out.frames.emplace_back(i, std::move(frame).value());
         }
-        out.frames.emplace_back(i, std::move(frame).value());
+    } catch (const std::bad_alloc&) {
+        out.failed = true;
     }
     return out;
 }

@@ -207,7 +207,8 @@ void render_source(Pixmap& dst, Source& source, BlendMode mode, std::uint8_t opa
     int width = 0, height = 0;
     clip_size(dst, mask, width, height);
     if (width <= 0 || height <= 0 || opacity == 0) return;
-    Scratch& s = scratch();
+    const ScratchLease lease;
+    Scratch& s = lease.scratch();
     if (mode == BlendMode::SourceOver) {
         PixmapRenderer<Source, BlendMode::SourceOver> renderer(dst, source, mask, opacity, s);
         rasterise(s, width, height, rule, anti_alias, add, renderer, use);

@@ -168,7 +168,8 @@ void draw_pixmap(Pixmap& dst, const Pixmap& src, const Transform& transform, con
             draw_pixmap(dst, copy, transform, paint, mask);
             return;
         }
-        detail::Scratch& s = detail::scratch();
+        const ScratchLease lease;
+        detail::Scratch& s = lease.scratch();
         s.flat.clear();
         const double corners[4][2] = {{0.0, 0.0}, {double(src.width()), 0.0},
                                       {double(src.width()), double(src.height())}, {0.0, double(src.height())}};

@@ -8,7 +8,8 @@ void fill_path(Pixmap& pixmap, const Path& path, const Paint& paint, FillRule ru
                const Mask* mask) {
     if (path.empty() || pixmap.width() == 0 || !transform.is_finite()) return;
     try {
-        detail::Scratch& s = detail::scratch();
+        const ScratchLease lease;
+        detail::Scratch& s = lease.scratch();
         int width = 0, height = 0;
         detail::clip_size(pixmap, mask, width, height);
         detail::draw_fill_coverage(s, path, rule, transform, width, height, paint.anti_alias,

@@ -74,7 +74,8 @@ void draw_into(Mask& mask, const Path& path, FillRule rule, bool anti_alias, con
     MaskRenderer<Intersect> renderer(mask);
     if (mask.width() == 0) return;
     try {
-        detail::Scratch& s = detail::scratch();
+        const ScratchLease lease;
+        detail::Scratch& s = lease.scratch();
         if (!path.empty() && transform.is_finite()) {
             const int width = int(mask.width()), height = int(mask.height());
             detail::draw_fill_coverage(s, path, rule, transform, width, height, anti_alias,

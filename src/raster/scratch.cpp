@@ -24,9 +24,4 @@ void StrokeInput::remember(const Path& path, double tolerance) {
     valid_ = true;
 }
 
-Scratch& scratch() {
-    thread_local Scratch s;
-    return s;
-}
-
 }  // namespace raster::detail

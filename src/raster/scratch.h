@@ -1,7 +1,8 @@
 #pragma once
-// Inside the raster module only: the objects every drawing call needs, kept
-// per thread and reused, so that drawing allocates only while a buffer still
-// grows. Frame workers draw on several threads at once; each has its own.
+// Inside the raster module only: the objects every drawing call needs, lent
+// to one thread at a time (scratch_lease.h) and reused, so that drawing
+// allocates only while a buffer still grows. Frame workers draw on several
+// threads at once; each holds a set of its own.
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "raster/flatten.h"
 #include "raster/outline.h"
 #include "raster/path.h"
+#include "raster/scratch_lease.h"
 
 namespace raster::detail {
 
@@ -59,9 +61,9 @@ struct Scratch {
     // The joins and caps of undashed strokes, and the outline they make.
     StrokeOutline::Stroker stroker;
     VertexRecord outline;
+    // The next idle set while this one is in the pool.
+    Scratch* next_idle = nullptr;
 };
-
-Scratch& scratch();
 
 // Coverage of the geometry that `add(sink)` feeds in (sink.add_path(vertex
 // source), possibly several times), clipped to width × height, handed row by

@@ -240,7 +240,8 @@ void stroke_path(Pixmap& pixmap, const Path& path, const Paint& paint, const Str
                  const Transform& transform, const Mask* mask) {
     if (pixmap.width() == 0 || !transform.is_finite()) return;
     try {
-        detail::Scratch& s = detail::scratch();
+        const ScratchLease lease;
+        detail::Scratch& s = lease.scratch();
         int clip_width = 0, clip_height = 0;
         detail::clip_size(pixmap, mask, clip_width, clip_height);
         // An undashed stroke drawn before is laid from its kept coverage; one
@@ -269,7 +270,8 @@ void stroke_path(Pixmap& pixmap, const Path& path, const Paint& paint, const Str
 
 morlo::Result<Path> stroke_to_path(const Path& path, const Stroke& stroke, float resolution_scale) {
     try {
-        detail::Scratch& s = detail::scratch();
+        const ScratchLease lease;
+        detail::Scratch& s = lease.scratch();
         StrokeGeometry geometry;
         if (!geometry.prepare(path, stroke, resolution_scale, s)) return morlo::fail("Stroke cannot be made");
         PathSink sink;

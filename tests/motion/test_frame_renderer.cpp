@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "config/cursor_config.h"
+#include "motion/color.h"
 #include "motion/frame_geometry.h"
 #include "motion/frame_renderer.h"
+#include "motion/pen.h"
+#include "motion/sig/arrow.h"
 
 namespace {
 
@@ -147,6 +150,45 @@ TEST(FrameRenderer, ACanvasThatCannotBeMadeFailsTheRender) {
     auto r = motion::render_frames(empty, design, 1.0f, put_pixel(0, 0, 0, 0), 2);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), "frame render");
+}
+
+// What a thread keeps for itself while it draws (drawing buffers, the arrow
+// override) must be gone cleanly when the thread ends: on Windows a
+// per-thread object with a destructor crashes the program then. Frame
+// workers end with the program; threads that draw on their own (the
+// thumbnail worker) end sooner. Many short renders, on the workers and on
+// threads that end after one frame, also show the kept buffers carry nothing
+// from one render into the next.
+TEST(FrameRenderer, ManyShortRendersOnLastingAndEndingThreadsDrawTheSame) {
+    const config::CursorConfig design;
+    const motion::DrawFrame draw = [](motion::Canvas& canvas, float t) {
+        const motion::Pen pen(canvas);
+        sig::override_arrow_with_square();
+        pen.fill(sig::arrow_path(), motion::rgba(40, 80, 200, 160));
+        sig::clear_arrow_override();
+        pen.fill(sig::arrow_path(), motion::rgba(255, 120, 0));
+        pen.stroke(sig::arrow_path(), motion::rgba(255, 255, 255), 0.05f + 0.1f * t);
+        pen.stroke_dashed(sig::arrow_path(), motion::rgba(0, 0, 0), 0.03f, 0.06f, 0.04f, t);
+    };
+    const motion::FrameSpec spec{{0.1f, 0.1f}, {0.1f, 0.1f}, 0.8f, 1.1f, 4, 40};
+    auto first = motion::render_frames(spec, design, 1.0f, draw, 4);
+    ASSERT_TRUE(first.ok()) << first.error();
+    for (int run = 0; run < 150; ++run) {
+        auto again = motion::render_frames(spec, design, 1.0f, draw, 2 + run % 7);
+        ASSERT_TRUE(again.ok()) << again.error();
+        ASSERT_EQ(again->frames.size(), first->frames.size());
+        for (std::size_t i = 0; i < first->frames.size(); ++i)
+            ASSERT_EQ(again->frames[i].rgba, first->frames[i].rgba) << "run " << run << ", frame " << i;
+    }
+    const motion::FrameGeometry geometry = motion::frame_geometry(spec, design.size, 1.0f, motion::render_size_cap());
+    for (int run = 0; run < 100; ++run) {
+        const std::uint32_t i = std::uint32_t(run) % spec.frames;
+        morlo::Result<render::Frame> frame = morlo::fail("not drawn");
+        std::thread([&] { frame = motion::render_frame(spec, geometry, design.anim_hue, i, draw); }).join();
+        ASSERT_TRUE(frame.ok()) << frame.error();
+        ASSERT_EQ(frame->rgba, first->frames[i].rgba) << "thread " << run;
+    }
+    EXPECT_FALSE(sig::arrow_override()) << "the caller's arrow is untouched";
 }
 
 }  // namespace

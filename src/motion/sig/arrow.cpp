@@ -7,11 +7,19 @@ namespace sig {
 
 namespace {
 
-// The calling thread's override slot: empty on every thread until the
-// cursor-set builder fills it, and freed with the thread.
-std::optional<raster::Path>& arrow_override_key() {
-    thread_local std::optional<raster::Path> slot;
-    return slot;
+// Whether the calling thread's arrow is the square: false on every thread
+// until the cursor-set builder sets it. A plain flag, not the path itself: a
+// per-thread object with a destructor crashes at thread exit on mingw-w64.
+thread_local bool square_override = false;
+
+raster::Path override_square() {
+    raster::Path square;
+    square.move_to(-3.0f, -3.0f);
+    square.line_to(3.0f, -3.0f);
+    square.line_to(3.0f, 3.0f);
+    square.line_to(-3.0f, 3.0f);
+    square.close();
+    return square;
 }
 
 // The point r away from `corner` on the way to `toward`.
@@ -46,18 +54,13 @@ raster::Path arrow_path() {
     return rounded_arrow();
 }
 
-void override_arrow_with_square() {
-    raster::Path square;
-    square.move_to(-3.0f, -3.0f);
-    square.line_to(3.0f, -3.0f);
-    square.line_to(3.0f, 3.0f);
-    square.line_to(-3.0f, 3.0f);
-    square.close();
-    arrow_override_key() = std::move(square);
+void override_arrow_with_square() { square_override = true; }
+
+void clear_arrow_override() { square_override = false; }
+
+std::optional<raster::Path> arrow_override() {
+    if (!square_override) return std::nullopt;
+    return override_square();
 }
-
-void clear_arrow_override() { arrow_override_key().reset(); }
-
-std::optional<raster::Path> arrow_override() { return arrow_override_key(); }
 
 }  // namespace sig
