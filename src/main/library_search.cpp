@@ -6,16 +6,12 @@
 
 #include "main/library_search.h"
 
-#include <unicode/locid.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-#include <unicode/utf8.h>
-
 #include <imgui_stdlib.h>
 
 #include <algorithm>
 
 #include "main/ui_draw.h"
+#include "main/unicode_text.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/widgets.h"
@@ -24,35 +20,22 @@ namespace app {
 
 // ---- text: lower case and the query ----------------------------------------------
 
-std::string lower_case(std::string_view text) {
-    icu::UnicodeString s =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    s.toLower(icu::Locale::getRoot());
-    std::string out;
-    s.toUTF8String(out);
-    return out;
-}
+std::string lower_case(std::string_view text) { return unicode::lower_case(text); }
 
 std::string search_query(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t start = 0;
-    while (start < length) {
-        std::int32_t next = start;
-        UChar32 c;
-        U8_NEXT(bytes, next, length, c);
-        if (c < 0 || !u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) break;
-        start = next;
+    // White space is trimmed up to the first character that is not white
+    // space at each end (an ill-formed sequence reads as U+FFFD, which is not).
+    std::size_t start = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t here = at;
+        if (!unicode::is_white_space(unicode::next_char(text, at))) {
+            start = std::min(start, here);
+            end = at;
+        }
     }
-    std::int32_t end = length;
-    while (end > start) {
-        std::int32_t previous = end;
-        UChar32 c;
-        U8_PREV(bytes, start, previous, c);
-        if (c < 0 || !u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) break;
-        end = previous;
-    }
-    return lower_case(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    if (start >= end) return {};
+    return lower_case(text.substr(start, end - start));
 }
 
 // ---- the filter -------------------------------------------------------------------

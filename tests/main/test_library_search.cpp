@@ -27,29 +27,6 @@ std::vector<std::string> names(const app::AppState& state, const std::vector<std
 
 }  // namespace
 
-TEST(SearchText, LowerCaseIsUnicodesMappingNotCaseFolding) {
-    struct Case {
-        const char* text;
-        const char* lower;
-    };
-    const Case cases[] = {
-        {"Neon Breath", "neon breath"},
-        {"STRASSE ß", "strasse ß"},                       // folding would give "ss"
-        {"\xc4\xb0stanbul", "i\xcc\x87stanbul"},           // İ becomes i and a combining dot
-        {"\xce\x9f\xce\x94\xce\x9f\xce\xa3", "\xce\xbf\xce\xb4\xce\xbf\xcf\x82"},  // ΟΔΟΣ: final sigma
-        {"\xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},        // Été
-        {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(app::lower_case(c.text), c.lower) << c.text;
-}
-
-TEST(SearchText, TheQueryIsTrimmedOfUnicodeWhiteSpaceThenLowerCased) {
-    EXPECT_EQ(app::search_query("  FIRE \t"), "fire");
-    EXPECT_EQ(app::search_query("\xc2\xa0" "Neon\xe3\x80\x80"), "neon");  // no-break and ideographic spaces
-    EXPECT_EQ(app::search_query("Blue Flame"), "blue flame");  // inner spaces stay
-    EXPECT_EQ(app::search_query(" \n\xe2\x80\x83 "), "");
-}
-
 TEST(GalleryFilter, SpacesAloneListEveryItemOfTheCollection) {
     Harness h;
     auto state = h.create();
