@@ -28,6 +28,12 @@ std::string os_error_text(const std::error_code& ec);
 // Writes or removes the sign-in Run value that starts "morlo --apply".
 morlo::Status set_run_at_sign_in(bool on);
 
+// Sends standard output and error to the console the program was started
+// from, when they lead nowhere: on Windows the program is a windowed one
+// with no console of its own, so that none flashes up at sign-in. Streams the
+// parent handed over (a pipe, a file) are kept. Nothing to do on Linux.
+void attach_parent_console();
+
 // The system's DPI (96 at 100 %).
 std::uint32_t system_dpi();
 
