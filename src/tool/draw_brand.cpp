@@ -1,11 +1,14 @@
-// Draws the program's two brand pictures, the square logo and the wordmark,
-// with our own rasteriser. Their PNGs are committed in assets/ and built into
-// the program; run this again only to change them.
+// Draws the program's brand pictures, the square logo and the wordmark, with
+// our own rasteriser, and the Windows program's icon file from the logo.
+// They are committed in assets/ and built into the programs; run this again
+// only to change them.
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "raster/raster.h"
 #include "tool/commands.h"
@@ -157,7 +160,19 @@ int draw_brand(Args args) {
     const float end = draw_letters(wordmark, 236);
     std::printf("wordmark letters end at x = %.0f\n", end);
 
-    if (!save(dir / "logo.png", logo) || !save(dir / "wordmark.png", wordmark)) {
+    // The icon at the sides Windows shows most, each drawn at its own size.
+    std::vector<Picture> icon;
+    for (std::uint32_t side : {256u, 48u, 32u, 16u}) {
+        Pixmap mark = *Pixmap::create(side, side);
+        draw_mark(mark, 0, 0, float(side));
+        render::Frame f = render::Frame::from_premultiplied(side, side, mark.take_data(), 0, 0);
+        Picture pic(side, side);
+        pic.rgba = std::move(f.rgba);
+        icon.push_back(std::move(pic));
+    }
+
+    if (!save(dir / "logo.png", logo) || !save(dir / "wordmark.png", wordmark) ||
+        !write_ico((dir / "morlo.ico").string(), icon)) {
         std::fprintf(stderr, "cannot write into %s\n", dir.string().c_str());
         return 1;
     }

@@ -4,12 +4,54 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tool {
 
 bool write_png(const std::string& path, std::uint32_t width, std::uint32_t height,
                const std::vector<std::uint8_t>& rgba) {
     return stbi_write_png(path.c_str(), int(width), int(height), 4, rgba.data(), int(width * 4)) != 0;
+}
+
+bool write_ico(const std::string& path, const std::vector<Picture>& pictures) {
+    // Header (reserved, type 1 = icon, count), one 16-byte entry per picture,
+    // then the PNGs; all numbers little-endian. A side of 256 is written 0.
+    std::vector<std::uint8_t> out;
+    const auto u16 = [&](std::uint32_t v) { out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
+    const auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    std::vector<std::vector<std::uint8_t>> pngs;
+    for (const Picture& pic : pictures) {
+        if (pic.width == 0 || pic.width > 256 || pic.height == 0 || pic.height > 256) return false;
+        std::vector<std::uint8_t>& png = pngs.emplace_back();
+        const auto append = [](void* context, void* data, int size) {
+            const auto* bytes = static_cast<const std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(context)->insert(
+                static_cast<std::vector<std::uint8_t>*>(context)->end(), bytes, bytes + size);
+        };
+        if (!stbi_write_png_to_func(append, &png, int(pic.width), int(pic.height), 4, pic.rgba.data(),
+                                    int(pic.width * 4)))
+            return false;
+    }
+    u16(0);
+    u16(1);
+    u16(std::uint32_t(pictures.size()));
+    std::uint32_t offset = 6 + 16 * std::uint32_t(pictures.size());
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        out.push_back(std::uint8_t(pictures[k].width & 0xFF));
+        out.push_back(std::uint8_t(pictures[k].height & 0xFF));
+        out.push_back(0);  // no palette
+        out.push_back(0);
+        u16(1);   // planes
+        u16(32);  // bits per pixel
+        u32(std::uint32_t(pngs[k].size()));
+        u32(offset);
+        offset += std::uint32_t(pngs[k].size());
+    }
+    for (const auto& png : pngs) out.insert(out.end(), png.begin(), png.end());
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && written;
 }
 
 namespace {

@@ -22,6 +22,9 @@ struct Picture {
 bool write_png(const std::string& path, std::uint32_t width, std::uint32_t height,
                const std::vector<std::uint8_t>& rgba);
 
+// A Windows icon file holding each picture as PNG (sides up to 256).
+bool write_ico(const std::string& path, const std::vector<Picture>& pictures);
+
 enum class Backdrop { Checker, Dark, Light };
 
 // One cell of a contact sheet: a set of frames and a caption.
