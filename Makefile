@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz sanitize clean
+.PHONY: deps configure build run windows test bench fuzz sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -23,15 +23,20 @@ build: configure
 run: build
 	@$(BUILD)/morlo
 
-# The Windows door is cross-compiled with mingw-w64 and tested under Wine.
+# The Windows programs, cross-compiled with mingw-w64 against the libraries
+# scripts/windows-deps builds once per machine, and tested under Wine.
 WINBUILD = $(BUILD)/windows
 
-test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S tests/platform/windows -B $(WINBUILD) -G Ninja $(LAUNCHER) \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake >/dev/null
+windows: deps
+	@deps=$$(scripts/windows-deps) && \
+	  cmake -S . -B $(WINBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DMORLO_WINDOWS_DEPS=$$deps \
+	    -DMORLO_LINUX_BUILD=$(abspath $(BUILD)) >/dev/null
 	@cmake --build $(WINBUILD) -j $(JOBS)
-	@ctest --test-dir $(WINBUILD) --output-on-failure
+
+test: build windows
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(WINBUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

@@ -135,7 +135,11 @@ TEST(CursorConfig, NonFiniteFloatsAreWrittenAsTheFieldDefault) {
 
 TEST(CursorConfig, ImagePathMustBeUnicodeToBeWritten) {
     CursorConfig c;
+#ifdef _WIN32
+    c.image_path = std::filesystem::path(L"/images/\xd800.png");  // Windows paths are UTF-16: a lone surrogate
+#else
     c.image_path = std::filesystem::path("/images/\xff.png");
+#endif
     auto text = config::cursor_to_json(c);
     ASSERT_FALSE(text.ok());
     EXPECT_EQ(text.error(), "path contains invalid UTF-8 characters");

@@ -117,7 +117,8 @@ TEST(JsonReader, StringsDecodeEscapes) {
     auto design = config::cursor_from_json(
         R"({"image_path":"a\"b\\c\/d\b\f\n\r\t\u00e9\ud83d\ude00"})");
     ASSERT_TRUE(design.ok()) << design.error();
-    EXPECT_EQ(design->image_path->native(), "a\"b\\c/d\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
+    const std::u8string text = design->image_path->u8string();
+    EXPECT_EQ(std::string(text.begin(), text.end()), "a\"b\\c/d\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
 }
 
 TEST(JsonReader, UnknownValuesOfAnyDepthAreSkippedWithoutRecursion) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 
 #include "config/text_encoding.h"
 #include "config/text_file.h"
@@ -16,9 +18,8 @@ namespace fs = std::filesystem;
 class TextFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "morlo-textfile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        dir_ = fs::temp_directory_path() / ("morlo-textfile-" + std::to_string(std::random_device{}()));
+        ASSERT_TRUE(fs::create_directories(dir_));
     }
     void TearDown() override {
         std::error_code ec;

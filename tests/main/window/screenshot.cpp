@@ -9,8 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,10 +118,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A fresh settings folder: the run must not read or write the user's.
-    const auto home = std::filesystem::temp_directory_path() / ("morlo-screenshot-" + std::to_string(::getpid()));
+    // (The Windows build runs in a throwaway Wine prefix.)
+    const auto home =
+        std::filesystem::temp_directory_path() / ("morlo-screenshot-" + std::to_string(std::random_device{}()));
+#ifndef _WIN32
     std::filesystem::create_directories(home);
     setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+#endif
 
     const std::string out = argv[1];
     app::WindowHooks hooks;
