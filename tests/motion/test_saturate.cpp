@@ -56,8 +56,10 @@ TEST(Saturate, FastByteRoundingAgreesWithTheLibrary) {
         values.push_back(std::nextafter(v, 1000.0f));
     }
     for (float v : values) {
-        const float r = std::round(v);
-        const std::uint8_t want = r <= 0.0f ? 0 : (r >= 255.0f ? 255 : std::uint8_t(r));
+        // Halves away from zero, worked out exactly in double: mingw-w64's
+        // round takes 0.49999997 up to 1.
+        const double r = v < 0.0f ? 0.0 : std::floor(double(v) + 0.5);
+        const std::uint8_t want = r <= 0.0 ? 0 : (r >= 255.0 ? 255 : std::uint8_t(r));
         ASSERT_EQ(morlo::round_u8(v), want) << v;
     }
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "render/image/decode_image.h"
 #include "render/image/gif_frames.h"
+#include "platform/platform.h"
 #include "picture_files.h"
 
 using namespace picture_files;
@@ -114,12 +116,12 @@ TEST(DecodeImage, TheExtensionChoosesTheDecoder) {
     ASSERT_TRUE(png_frames.ok()) << png_frames.error();
     EXPECT_EQ(png_frames->front().width, 2u);
 
-    const std::pair<const char*, const char*> failures[] = {
+    const std::pair<const char*, std::string> failures[] = {
         {"moving.png", "Couldn't open image: the file is not a PNG picture"},
         {"still.gif", "Couldn't read GIF: the file is not a GIF picture"},
         {"noext", "Couldn't open image: the file name has no picture extension"},
         {"picture.tiff", "Couldn't open image: unsupported picture type \".tiff\""},
-        {"missing.png", "Couldn't open image: No such file or directory (os error 2)"},
+        {"missing.png", "Couldn't open image: " + platform::os_error_text(2)},  // the system's own text
     };
     for (const auto& [name, message] : failures) {
         auto result = decode_image_file(dir / name);
