@@ -6,8 +6,11 @@
 #include <zlib.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "render/image/decode_image.h"
+#include "platform/platform.h"
 #include "picture_files.h"
 
 using namespace picture_files;
@@ -167,17 +170,22 @@ TEST(HostilePictures, AnEmptyFirstDataChunkIsHarmless) {
 
 TEST(HostilePictures, DevicesAndHugeFilesAreNotRead) {
     TempDir dir;
-    std::filesystem::create_symlink("/dev/zero", dir / "zero.png");
     std::filesystem::create_directory(dir / "folder.png");
     {
         write_file(dir / "sparse.jpg", {});
         std::filesystem::resize_file(dir / "sparse.jpg", std::uintmax_t(3) << 30);  // 3 GiB of nothing
     }
-    const std::pair<const char*, const char*> cases[] = {
-        {"zero.png", "Couldn't open image: \"zero.png\" is not a regular file"},
-        {"folder.png", "Couldn't open image: Is a directory (os error 21)"},
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"sparse.jpg", "Couldn't open image: \"sparse.jpg\" is too large (over 256 MiB)"},
     };
+#ifdef _WIN32
+    // Windows opens no folder as a file, and has no device files to link to.
+    cases.push_back({"folder.png", "Couldn't open image: " + platform::os_error_text(5)});
+#else
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.png");
+    cases.push_back({"zero.png", "Couldn't open image: \"zero.png\" is not a regular file"});
+    cases.push_back({"folder.png", "Couldn't open image: Is a directory (os error 21)"});
+#endif
     for (const auto& [name, message] : cases) {
         auto result = decode_image_file(dir / name);
         ASSERT_FALSE(result.ok()) << name;
