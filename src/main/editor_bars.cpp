@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
 
 #include "main/apply_state.h"
@@ -26,11 +27,13 @@ constexpr float apply_height = 36;
 
 float spacing_x() { return ImGui::GetStyle().ItemSpacing.x; }
 
-// Text at body size, its left edge at x, centred on the row's middle y.
-void row_text(const char* text, float x, float middle, ImU32 color) {
+// Text at body size, its left edge at x, centred on the row's middle y, and
+// cut off at clip_right when the row is too narrow for it.
+void row_text(const char* text, float x, float middle, ImU32 color, float clip_right = FLT_MAX) {
     const ImVec2 size = ui::text_size(theme::Family::Proportional, body_size, text);
+    const ImVec4 clip(x, middle - size.y, clip_right, middle + size.y);
     ImGui::GetWindowDrawList()->AddText(theme::font(theme::Family::Proportional, body_size), body_size,
-                                        ImVec2(x, middle - size.y / 2), color, text);
+                                        ImVec2(x, middle - size.y / 2), color, text, nullptr, 0.0f, &clip);
 }
 
 theme::Response switch_at(const char* id, bool& flag, float x, float middle) {
@@ -44,9 +47,6 @@ void apply_status_bar(AppState& state, ImVec2 row, float width) {
     const float middle = row.y + top_bar_row_height / 2;
     const ApplyState s = apply_state(state.settings.cursor, state.last_applied);
     ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2(row.x + 5, middle), 4, packed(apply_state_dot(s)), 16);
-    const std::string text(apply_state_text(s));
-    row_text(text.c_str(), row.x + 10 + spacing_x(), middle, theme::muted_text);
-
     // apply_controls, right to left.
     const float right = row.x + width;
     ImGui::SetCursorScreenPos(ImVec2(right - apply_width, middle - apply_height / 2));
@@ -55,8 +55,12 @@ void apply_status_bar(AppState& state, ImVec2 row, float width) {
     const float switch_x = right - apply_width - spacing_x() - 10 - theme::toggle_width;
     if (switch_at("##live", state.live, switch_x, middle).hovered)
         ImGui::SetTooltip("Update the real cursor as you edit");
-    row_text("Live", switch_x - spacing_x() - ui::text_size(theme::Family::Proportional, body_size, "Live").x, middle,
-             theme::muted_text);
+    const float live_x = switch_x - spacing_x() - ui::text_size(theme::Family::Proportional, body_size, "Live").x;
+    row_text("Live", live_x, middle, theme::muted_text);
+
+    // In a narrow window the state's text stops short of "Live".
+    const std::string text(apply_state_text(s));
+    row_text(text.c_str(), row.x + 10 + spacing_x(), middle, theme::muted_text, live_x - 2 * spacing_x());
 }
 
 void sign_in_changed(AppState& state) {
