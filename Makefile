@@ -27,7 +27,11 @@ run: build
 # scripts/windows-deps builds once per machine, and tested under Wine.
 WINBUILD = $(BUILD)/windows
 
+# A folder configured from another source (an older layout of the Windows
+# tests, or a moved checkout) is cleared first.
 windows: deps
+	@if [ -f $(WINBUILD)/CMakeCache.txt ] && \
+	  ! grep -qx 'CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)' $(WINBUILD)/CMakeCache.txt; then rm -rf $(WINBUILD); fi
 	@deps=$$(scripts/windows-deps) && \
 	  cmake -S . -B $(WINBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DMORLO_WINDOWS_DEPS=$$deps \
