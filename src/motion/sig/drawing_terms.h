@@ -20,9 +20,10 @@
 
 namespace sig::terms {
 
-// 2πt and 4πt are taken as these products, not as 2·π·t.
+// 2πt, 4πt and 6πt are taken as these products, not as 2·π·t.
 inline constexpr float two_pi = motion::kTwoPi;
 inline constexpr float four_pi = 4.0f * motion::kPi;
+inline constexpr float six_pi = 6.0f * motion::kPi;
 inline constexpr float degree = 0.017453292f;
 
 inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
@@ -101,6 +102,18 @@ inline raster::Shader linear(raster::Point from, raster::Point to, std::span<con
 
 inline raster::Shader linear(raster::Point from, raster::Point to, std::initializer_list<motion::ColorStop> stops) {
     return linear(from, to, std::span<const motion::ColorStop>(stops.begin(), stops.size()));
+}
+
+// A left-to-right gradient across an object's width, from x0 to x1.
+inline raster::Shader across(float x0, float x1, std::initializer_list<motion::ColorStop> stops) {
+    return linear({x0, 0.0f}, {x1, 0.0f}, stops);
+}
+
+// A highlight band running down from y0 to y1: transparent, `peak` alpha of
+// #RRGGBB in the middle, transparent again.
+inline raster::Shader highlight_band(float y0, float y1, std::uint32_t rrggbb, std::uint8_t peak) {
+    return linear({0.0f, y0}, {0.0f, y1},
+                  {{0.0f, hex(rrggbb, 0)}, {0.5f, hex(rrggbb, peak)}, {1.0f, hex(rrggbb, 0)}});
 }
 
 // From the centre out to the radius.

@@ -1,7 +1,8 @@
 #pragma once
 // One frame of a hand-drawn design drawn through the dispatcher onto a
 // canvas of the design's own geometry (copied from the frame table) at 100
-// pixels per design unit, and the pixel reads the design tests make.
+// pixels per design unit, with or without the arrow override, and the pixel
+// reads the design tests make.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "motion/canvas.h"
+#include "motion/sig/arrow.h"
 #include "motion/sig/dispatch/draw_design.h"
 #include "raster/transform.h"
 
@@ -36,6 +38,21 @@ inline motion::Canvas draw(std::uint8_t id, const Room& room, float t) {
     motion::Canvas c = std::move(canvas).value();
     sig::draw_design(id, c, t);
     return c;
+}
+
+// The same frame drawn while this thread's arrow is overridden by the square.
+inline motion::Canvas draw_with_arrow_override(std::uint8_t id, const Room& room, float t) {
+    sig::override_arrow_with_square();
+    motion::Canvas c = draw(id, room, t);
+    sig::clear_arrow_override();
+    return c;
+}
+
+// Object point p on screen through a Pen turned by `degrees` (clockwise on
+// screen for degrees > 0), as the swaying designs draw.
+inline raster::Point swayed(float degrees, raster::Point p) {
+    const raster::Transform m = raster::Transform::from_rotate(degrees);
+    return {m.a * p.x + m.b * p.y, m.c * p.x + m.d * p.y};
 }
 
 // Premultiplied r, g, b, a of the pixel under screen design point p.

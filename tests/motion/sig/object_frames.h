@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "motion/canvas.h"
+#include "motion/sig/design_helpers.h"
 #include "raster/transform.h"
 
 namespace sig_test {
@@ -90,5 +91,8 @@ std::pair<long, long> steps_and_seam(Draw draw_fn, const Room& room, int n) {
 inline raster::Point turned(const raster::Transform& m, raster::Point p) {
     return {m.a * p.x + m.b * p.y + m.e, m.c * p.x + m.d * p.y + m.f};
 }
+
+// Object point p on screen, through the object lean of a leaning design.
+inline raster::Point on_object(raster::Point p) { return turned(sig::object_lean, p); }
 
 }  // namespace sig_test
