@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "motion/packs/pack_helpers.h"
 #include "motion/sig/drawing_terms.h"
 #include "raster/stroke.h"
 
@@ -34,6 +35,18 @@ void glass_body(const motion::Pen& pen, const raster::Path& body, std::uint32_t 
                             sig::terms::radial({0.08f, 0.16f}, 0.5f,
                                                {{0.0f, hex(0xFFFFFF, 0x78)}, {1.0f, hex(0xFFFFFF, 0x00)}}));
 }
+
+void outline(const motion::Pen& pen, const raster::Path& arrow, std::uint32_t dark, std::uint32_t light) {
+    pen.stroke(arrow, dark, 0.035f);
+    pen.stroke(arrow, light, 0.014f);
+}
+
+raster::Path segment(raster::Point a, raster::Point b) {
+    const raster::Point points[] = {a, b};
+    return packs::polyline_path(points);
+}
+
+float eased(float x) { return sig::terms::smooth(sig::terms::clamp01(x)); }
 
 raster::Path stroke_to_path(const raster::Path& path, float width) {
     raster::Stroke stroke;

@@ -1,6 +1,6 @@
 #pragma once
-// The one path of the third group of Tech Lab designs that a test needs to
-// see on its own.
+// The coolant loop of the Liquid Cooling design, which its tests see on its
+// own.
 
 #include "raster/path.h"
 
