@@ -64,8 +64,7 @@ void draw_dot_matrix(motion::Canvas& canvas, float t) {
     for (const Point& p : dots_on_diagonal(grid, 2.2f * t - 0.4f)) (void)head.push_circle(p.x, p.y, 0.016f);
     if (!head.empty()) pen.fill_shader_clipped(arrow, head, solid(hex(0xFFAA28)));
 
-    pen.stroke(arrow, hex(0x28241E, 0xF0), 0.035f);
-    pen.stroke(arrow, hex(0xFFFFFA, 0xC8), 0.014f);
+    outline(pen, arrow, hex(0x28241E, 0xF0), hex(0xFFFFFA, 0xC8));
 }
 
 }  // namespace tech

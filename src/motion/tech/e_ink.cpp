@@ -66,8 +66,7 @@ void draw_e_ink(motion::Canvas& canvas, float t) {
     const float light = b * (1.0f - c);
     if (light > 0.0f) pen.fill_shader_clipped(arrow, arrow, solid(with_alpha_of(hex(0xF0F0EA), light)));
 
-    pen.stroke(arrow, hex(0x282828, 0xF0), 0.035f);
-    pen.stroke(arrow, hex(0xFFFFFA, 0xB4), 0.014f);
+    outline(pen, arrow, hex(0x282828, 0xF0), hex(0xFFFFFA, 0xB4));
 }
 
 }  // namespace tech

@@ -99,8 +99,7 @@ void draw_nixie(motion::Canvas& canvas, float t) {
     }
 
     pen.fill_shader_clipped(arrow, arrow, linear({0.0f, 0.0f}, {0.3f, 0.6f}, nixie_glass));
-    pen.stroke(arrow, hex(0x140A04, 0xF0), 0.035f);
-    pen.stroke(arrow, hex(0xFFDCB4, 0xC8), 0.014f);
+    outline(pen, arrow, hex(0x140A04, 0xF0), hex(0xFFDCB4, 0xC8));
 }
 
 }  // namespace tech

@@ -58,8 +58,7 @@ void draw_solar_array(motion::Canvas& canvas, float t) {
         pen.fill_shader_clipped(arrow, sig::sparkle_path(p / 2.0f, p / 2.0f, 0.05f), solid(hex(0xFFFFFF, 0xE6)));
     }
 
-    pen.stroke(arrow, hex(0x0A0E28, 0xF0), 0.035f);
-    pen.stroke(arrow, hex(0xDCE2F0, 0xE6), 0.014f);
+    outline(pen, arrow, hex(0x0A0E28, 0xF0), hex(0xDCE2F0, 0xE6));
 }
 
 }  // namespace tech

@@ -61,8 +61,7 @@ void draw_vacuum_tube(motion::Canvas& canvas, float t) {
     const float w = smooth(clamp01((t - 0.2f) * 2.0f));
     if (w > 0.0f && w < 1.0f) packs::sheen_band(pen, arrow, 2.0f * w - 0.3f, 0.16f, hex(0xFFFFFF, 0x78));
 
-    pen.stroke(arrow, hex(0x3C3832, 0xE6), 0.035f);
-    pen.stroke(arrow, hex(0xFFFFFA, 0xE6), 0.014f);
+    outline(pen, arrow, hex(0x3C3832, 0xE6), hex(0xFFFFFA, 0xE6));
 }
 
 }  // namespace tech
