@@ -6,10 +6,10 @@
 // on one worker, how many of each kind exceed their budget, and the designs
 // that got slower with more workers.
 //
-//   bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT]
+//   bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT] [--kind KIND]
 //
 // Defaults: size 40, scale 1, best of 3. --filter keeps the items whose name
-// holds TEXT.
+// holds TEXT; --kind those of one kind (design, preset, effect, pixel, still).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,11 +30,12 @@ struct Options {
     float scale = 1.0f;
     int repeat = 3;
     std::string filter;
+    std::string kind;
 };
 
-// The budget per frame of a kind of design, in milliseconds; 0 for kinds
-// without one (pixel art, pixel animations and stills are not drawn by the
-// frame workers).
+// The budget per frame of a kind of design at size 40, scale 1, in
+// milliseconds; 0 for kinds without one (pixel art, pixel animations and
+// stills are not drawn by the frame workers).
 struct Kind {
     const char* name;
     double budget_ms;
@@ -48,6 +49,8 @@ Kind kind_of(int index) {
     return {"still", 0.0};
 }
 
+bool drawn_by_workers(const Kind& kind) { return kind.budget_ms > 0.0; }
+
 struct Row {
     int index = 0;
     std::string name;
@@ -58,8 +61,10 @@ struct Row {
     double all_ms = 0.0;  // per frame, every worker
     bool failed = false;
 
+    bool budgeted = true;  // false away from size 40, scale 1
+
     double speed_up() const { return all_ms > 0.0 ? one_ms / all_ms : 0.0; }
-    bool over_budget() const { return kind.budget_ms > 0.0 && one_ms > kind.budget_ms; }
+    bool over_budget() const { return budgeted && kind.budget_ms > 0.0 && one_ms > kind.budget_ms; }
 };
 
 // The processor time of every thread of the process, in milliseconds.
@@ -102,6 +107,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (a == "--scale") options.scale = std::strtof(argv[++i], nullptr);
         else if (a == "--repeat") options.repeat = std::max(1, std::atoi(argv[++i]));
         else if (a == "--filter") options.filter = argv[++i];
+        else if (a == "--kind") options.kind = argv[++i];
         else return false;
     }
     return true;
@@ -110,7 +116,7 @@ bool parse(int argc, char** argv, Options& options) {
 void print_row(const Row& row) {
     std::printf("%4d  %-28.28s %-7s %4zu  %8.3f  %8.3f  %8.3f  %6.2f  %6s  %s\n", row.index, row.name.c_str(),
                 row.kind.name, row.frames, row.one_ms, row.one_cpu_ms, row.all_ms, row.speed_up(),
-                row.kind.budget_ms > 0.0 ? std::to_string(row.kind.budget_ms).substr(0, 3).c_str() : "-",
+                row.budgeted && row.kind.budget_ms > 0.0 ? std::to_string(row.kind.budget_ms).substr(0, 3).c_str() : "-",
                 row.failed ? "FAILED" : (row.over_budget() ? "over" : ""));
 }
 
@@ -124,7 +130,7 @@ void print_header() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT]\n");
+        std::fprintf(stderr, "usage: bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT] [--kind KIND]\n");
         return 2;
     }
     const std::uint32_t all_workers = motion::frame_worker_count();
@@ -136,12 +142,14 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!options.filter.empty() && items[i].name.find(options.filter) == std::string::npos) continue;
+        if (!options.kind.empty() && options.kind != kind_of(int(i)).name) continue;
         config::CursorConfig design = items[i].config;
         design.size = options.size;
         Row row;
         row.index = int(i);
         row.name = items[i].name;
         row.kind = kind_of(int(i));
+        row.budgeted = options.size == 40.0f && options.scale == 1.0f;
         motion::set_thread_frame_workers(1);
         const Timing one = per_frame(design, options.scale, options.repeat);
         motion::set_thread_frame_workers(all_workers);
@@ -186,7 +194,7 @@ int main(int argc, char** argv) {
     std::printf("\nslower on %u workers than on one (beyond 5 %%, designs the workers draw):", all_workers);
     int slower = 0;
     for (const Row& row : rows) {
-        if (row.kind.budget_ms > 0.0 && row.all_ms > row.one_ms * 1.05) {
+        if (drawn_by_workers(row.kind) && row.all_ms > row.one_ms * 1.05) {
             std::printf("%s %s (%.2f)", slower == 0 ? "" : ",", row.name.c_str(), row.speed_up());
             ++slower;
         }

@@ -3,12 +3,14 @@
 // worker and on as many as the machine gives. "frame" is the time per frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "config/cursor_config.h"
 #include "motion/pipeline/draw_motion_frame.h"
 #include "motion/frame_geometry.h"
 #include "motion/frame_renderer.h"
+#include "motion/frame_workers.h"
 #include "motion/pipeline/render_motion.h"
 
 namespace {
@@ -34,5 +36,20 @@ BENCHMARK(BM_Motion)
     ->ArgsProduct({benchmark::CreateDenseRange(0, motion::builtin_effect_count - 1, 1), {200}, {20}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What handing out the shares of one render costs: as many shares as the
+// machine has workers, each spinning for the given microseconds (0: empty).
+void BM_FrameShares(benchmark::State& state) {
+    const std::uint32_t shares = motion::frame_worker_count();
+    const auto work = std::chrono::microseconds(state.range(0));
+    for (auto _ : state) {
+        motion::run_frame_shares(shares, [work](std::uint32_t) {
+            const auto until = std::chrono::steady_clock::now() + work;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        });
+    }
+}
+BENCHMARK(BM_FrameShares)->Arg(0)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -58,11 +58,4 @@ std::uint32_t thread_frame_workers() {
 
 void set_thread_frame_workers(std::uint32_t workers) { chosen_workers() = workers; }
 
-std::vector<std::uint32_t> worker_frames(std::uint32_t k, std::uint32_t workers, std::uint32_t frames) {
-    std::vector<std::uint32_t> out;
-    if (workers == 0) return out;
-    for (std::uint32_t i = k; i < frames; i += workers) out.push_back(i);
-    return out;
-}
-
 }  // namespace motion

@@ -4,7 +4,6 @@
 // animation speed; and how many frame workers share a render.
 
 #include <cstdint>
-#include <vector>
 
 #include "motion/frame_spec.h"
 
@@ -47,9 +46,5 @@ std::uint32_t frame_worker_count();
 // a test render whole designs on one worker.
 std::uint32_t thread_frame_workers();
 void set_thread_frame_workers(std::uint32_t workers);
-
-// The frames worker k of `workers` renders, in order: k, k + workers, …
-// below `frames`. Empty for k ≥ frames.
-std::vector<std::uint32_t> worker_frames(std::uint32_t k, std::uint32_t workers, std::uint32_t frames);
 
 }  // namespace motion

@@ -1,6 +1,7 @@
 #include "motion/frame_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -14,34 +15,38 @@ namespace motion {
 
 namespace {
 
-using NumberedFrames = std::vector<std::pair<std::uint32_t, render::Frame>>;
+// The frames of one render, drawn by whichever share is free: each share
+// takes the next frame not yet taken, so that a share slowed by costlier
+// frames or a busier processor leaves more to the others. The first frame
+// that cannot be drawn fails the whole render, and the rest are skipped.
+struct FrameRun {
+    const FrameSpec& spec;
+    const FrameGeometry& geometry;
+    float anim_hue;
+    const DrawFrame& draw;
+    std::vector<render::Frame> frames;
+    std::atomic<std::uint32_t> next{0};
+    std::atomic<bool> failed{false};
 
-// One worker's share. It stops at the first frame that cannot be drawn: the
-// whole render fails then, so the rest would be thrown away.
-struct WorkerResult {
-    NumberedFrames frames;
-    bool failed = false;
-};
-
-WorkerResult frames_worker(std::uint32_t k, std::uint32_t workers, const FrameSpec& spec,
-                           const FrameGeometry& geometry, float anim_hue, const DrawFrame& draw) {
-    WorkerResult out;
-    try {
-        // One set of drawing buffers for all of this worker's frames.
-        const raster::ScratchLease buffers;
-        for (std::uint32_t i : worker_frames(k, workers, spec.frames)) {
-            auto frame = render_frame(spec, geometry, anim_hue, i, draw);
-            if (!frame) {
-                out.failed = true;
-                break;
+    void share() {
+        try {
+            // One set of drawing buffers for all of this share's frames.
+            const raster::ScratchLease buffers;
+            for (;;) {
+                const std::uint32_t i = next.fetch_add(1, std::memory_order_relaxed);
+                if (i >= spec.frames || failed.load(std::memory_order_relaxed)) return;
+                auto frame = render_frame(spec, geometry, anim_hue, i, draw);
+                if (!frame) {
+                    failed.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                frames[i] = std::move(frame).value();
             }
-            out.frames.emplace_back(i, std::move(frame).value());
+        } catch (const std::bad_alloc&) {
+            failed.store(true, std::memory_order_relaxed);
         }
-    } catch (const std::bad_alloc&) {
-        out.failed = true;
     }
-    return out;
-}
+};
 
 }  // namespace
 
@@ -64,25 +69,14 @@ morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const confi
     if (spec.frames == 0) return morlo::fail("frame render");
     workers = std::clamp<std::uint32_t>(workers, 1, 16);
     const FrameGeometry geometry = frame_geometry(spec, design.size, display_scale, render_size_cap());
-    const float anim_hue = design.anim_hue;
 
-    std::vector<WorkerResult> results(workers);
-    run_frame_shares(workers, [&](std::uint32_t k) {
-        results[k] = frames_worker(k, workers, spec, geometry, anim_hue, draw);
-    });
-
-    NumberedFrames numbered;
-    numbered.reserve(spec.frames);
-    for (WorkerResult& result : results) {
-        if (result.failed) return morlo::fail("frame render");
-        for (auto& entry : result.frames) numbered.push_back(std::move(entry));
-    }
-    std::sort(numbered.begin(), numbered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    FrameRun run{spec, geometry, design.anim_hue, draw, {}, {}, {}};
+    run.frames.resize(spec.frames);
+    run_frame_shares(std::min(workers, spec.frames), [&run](std::uint32_t) { run.share(); });
+    if (run.failed.load()) return morlo::fail("frame render");
 
     render::Rendered rendered;
-    rendered.frames.reserve(numbered.size());
-    for (auto& entry : numbered) rendered.frames.push_back(std::move(entry.second));
+    rendered.frames = std::move(run.frames);
     rendered.frame_ms = frame_time_ms(spec.base_ms, design.anim_speed);
     rendered.pixelated = false;
     return rendered;

@@ -30,11 +30,11 @@ morlo::Result<render::Frame> render_frame(const FrameSpec& spec, const FrameGeom
                                           std::uint32_t i, const DrawFrame& draw);
 
 // All N frames of the FrameSpec for the design's size, speed and hue at the
-// display scale, in `workers` shares (1 … 16) on the frame workers: share k
-// draws frames k, k + workers, … in that order on one thread, and every
-// share has finished when this returns. The pixels do not depend on the
-// number of shares. Fails with "frame render" when a frame could not be
-// drawn.
+// display scale, on up to `workers` threads (1 … 16) of the frame workers
+// and the caller: each takes the next frame not yet drawn until none is
+// left, and all have finished when this returns. The pixels do not depend
+// on the number of workers. Fails with "frame render" when a frame could not
+// be drawn.
 morlo::Result<render::Rendered> render_frames(const FrameSpec& spec, const config::CursorConfig& design,
                                               float display_scale, const DrawFrame& draw,
                                               std::uint32_t workers);

@@ -101,16 +101,6 @@ TEST(FrameWorkers, CountAndRoundRobinSplit) {
     const std::uint32_t k = motion::frame_worker_count();
     EXPECT_GE(k, 1u);
     EXPECT_LE(k, 16u);
-
-    // Lightning's 24 frames on 16 workers.
-    for (std::uint32_t w = 0; w < 8; ++w) {
-        EXPECT_EQ(motion::worker_frames(w, 16, 24), (std::vector<std::uint32_t>{w, w + 16}));
-    }
-    for (std::uint32_t w = 8; w < 16; ++w) EXPECT_EQ(motion::worker_frames(w, 16, 24), (std::vector<std::uint32_t>{w}));
-    EXPECT_TRUE(motion::worker_frames(5, 8, 3).empty()) << "a worker past the last frame draws nothing";
-    std::vector<std::uint32_t> all(32);
-    for (std::uint32_t i = 0; i < 32; ++i) all[i] = i;
-    EXPECT_EQ(motion::worker_frames(0, 1, 32), all);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -51,35 +52,26 @@ TEST(FrameRenderer, FramesComeBackInIndexOrderWhateverTheWorkers) {
     }
 }
 
-TEST(FrameRenderer, EachShareIsDrawnInOrderOnOneWorker) {
+TEST(FrameRenderer, EveryFrameIsDrawnOnceAndEachThreadTakesThemInOrder) {
     const config::CursorConfig design;
-    std::mutex lock;
-    std::map<std::thread::id, std::vector<std::uint32_t>> drawn_by;
-    const motion::DrawFrame record = [&](motion::Canvas&, float t) {
-        std::lock_guard<std::mutex> hold(lock);
-        drawn_by[std::this_thread::get_id()].push_back(std::uint32_t(t * 24.0f + 0.5f));
-    };
-    ASSERT_TRUE(motion::render_frames(square_spec(24), design, 1.0f, record, 16).ok());
-    EXPECT_EQ(drawn_by.count(std::this_thread::get_id()), 0u) << "the caller only waits";
-    EXPECT_LE(drawn_by.size(), std::size_t(motion::frame_worker_count()));
-    // Share k is frames k and k + 16 (k < 8) or k alone: on one thread, in
-    // that order, with nothing of another share in between.
-    std::map<std::uint32_t, int> frames_seen;
-    for (const auto& [id, frames] : drawn_by) {
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            ++frames_seen[frames[i]];
-            if (frames[i] < 8) {
-                ASSERT_LT(i + 1, frames.size()) << "frame " << frames[i] << " alone";
-                EXPECT_EQ(frames[i + 1], frames[i] + 16);
-            }
-            if (frames[i] >= 16) {
-                ASSERT_GT(i, 0u);
-                EXPECT_EQ(frames[i - 1], frames[i] - 16);
-            }
+    for (const std::uint32_t workers : {1u, 3u, 16u}) {
+        std::mutex lock;
+        std::map<std::thread::id, std::vector<std::uint32_t>> drawn_by;
+        const motion::DrawFrame record = [&](motion::Canvas&, float t) {
+            std::lock_guard<std::mutex> hold(lock);
+            drawn_by[std::this_thread::get_id()].push_back(std::uint32_t(t * 24.0f + 0.5f));
+        };
+        ASSERT_TRUE(motion::render_frames(square_spec(24), design, 1.0f, record, workers).ok());
+        // The caller draws too, alongside at most count − 1 workers.
+        EXPECT_LE(drawn_by.size(), std::size_t(std::min(workers, motion::frame_worker_count())));
+        std::map<std::uint32_t, int> frames_seen;
+        for (const auto& [id, frames] : drawn_by) {
+            EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end())) << workers << " workers";
+            for (const std::uint32_t frame : frames) ++frames_seen[frame];
         }
+        EXPECT_EQ(frames_seen.size(), 24u);
+        for (const auto& [frame, times] : frames_seen) EXPECT_EQ(times, 1) << "frame " << frame;
     }
-    EXPECT_EQ(frames_seen.size(), 24u);
-    for (const auto& [frame, times] : frames_seen) EXPECT_EQ(times, 1) << "frame " << frame;
 }
 
 TEST(FrameRenderer, PixelsAreUnpremultipliedAndTheHotspotPlaced) {

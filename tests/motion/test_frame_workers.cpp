@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -21,17 +23,19 @@ int& shares_run_here() {
 }
 
 TEST(FrameWorkers, ThreadsLastFromOneRenderToTheNext) {
-    const std::uint32_t shares = motion::frame_worker_count();
-    std::atomic<int> on_used_thread{0};
+    const std::uint32_t shares = std::max(2u, motion::frame_worker_count()) * 4;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> on_used_worker{0};
     for (int round = 0; round < 5; ++round) {
         motion::run_frame_shares(shares, [&](std::uint32_t) {
-            if (round > 0 && shares_run_here() > 0) ++on_used_thread;
+            if (std::this_thread::get_id() != caller && round > 0 && shares_run_here() > 0) ++on_used_worker;
             ++shares_run_here();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         });
     }
     // Fresh threads for every render would each start at 0.
-    EXPECT_GT(on_used_thread.load(), 0);
-    EXPECT_EQ(shares_run_here(), 0) << "the caller only waits";
+    EXPECT_GT(on_used_worker.load(), 0);
+    EXPECT_FALSE(motion::on_frame_worker()) << "the caller is a worker only while it takes shares";
 }
 
 TEST(FrameWorkers, NeverMoreThreadsThanTheMachinesWorkerCount) {
