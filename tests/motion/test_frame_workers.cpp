@@ -30,7 +30,11 @@ TEST(FrameWorkers, ThreadsLastFromOneRenderToTheNext) {
         motion::run_frame_shares(shares, [&](std::uint32_t) {
             if (std::this_thread::get_id() != caller && round > 0 && shares_run_here() > 0) ++on_used_worker;
             ++shares_run_here();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // Busy for a while (a short sleep may not sleep at all on Windows),
+            // so that the caller cannot take every share itself.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+            while (std::chrono::steady_clock::now() < until) {
+            }
         });
     }
     // Fresh threads for every render would each start at 0.
