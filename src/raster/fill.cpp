@@ -1,5 +1,6 @@
 #include "raster/fill.h"
 
+#include "raster/reach.h"
 #include "raster/shading.h"
 
 namespace raster {
@@ -12,6 +13,7 @@ void fill_path(Pixmap& pixmap, const Path& path, const Paint& paint, FillRule ru
         detail::Scratch& s = lease.scratch();
         int width = 0, height = 0;
         detail::clip_size(pixmap, mask, width, height);
+        if (detail::misses_clip(path, transform, 0.0f, width, height)) return;
         detail::draw_fill_coverage(s, path, rule, transform, width, height, paint.anti_alias,
                                    [&](auto&& add, detail::CoverageUse use) {
                                        detail::paint_geometry(pixmap, paint, transform, rule, mask, add, use);

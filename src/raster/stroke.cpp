@@ -20,6 +20,7 @@
 #include <agg_conv_transform.h>
 #include <agg_trans_affine.h>
 
+#include "raster/reach.h"
 #include "raster/shading.h"
 
 namespace raster {
@@ -244,6 +245,8 @@ void stroke_path(Pixmap& pixmap, const Path& path, const Paint& paint, const Str
         detail::Scratch& s = lease.scratch();
         int clip_width = 0, clip_height = 0;
         detail::clip_size(pixmap, mask, clip_width, clip_height);
+        const float reach = detail::stroke_reach(stroke.width, stroke.miter_limit) * transform.max_scale();
+        if (detail::misses_clip(path, transform, reach, clip_width, clip_height)) return;
         // An undashed stroke drawn before is laid from its kept coverage; one
         // asked for the second time is kept (see coverage_memo.h).
         detail::CoverageUse use;

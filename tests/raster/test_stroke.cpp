@@ -206,3 +206,37 @@ TEST(Stroke, AliasedStrokeIsAllOrNothing) {
     EXPECT_EQ(alpha(p, 10, 10), 0);
     EXPECT_EQ(alpha(p, 10, 4), 255);
 }
+
+TEST(Stroke, OutlinesReachingInFromOutsideTheCanvasStillDraw) {
+    // Each path lies wholly outside the 20 × 20 canvas; its stroke reaches in.
+    Path spike;  // a sharp V whose miter points down into the canvas
+    spike.move_to(5.0f, -12.0f);
+    spike.line_to(8.0f, -2.5f);
+    spike.line_to(11.0f, -12.0f);
+    Path dot;
+    dot.move_to(-1.5f, 10.0f);
+    dot.line_to(-1.5f, 10.0f);
+    Stroke miter = width(2.0f);
+    miter.join = LineJoin::Miter;
+    miter.miter_limit = 10.0f;
+    struct Case {
+        const char* what;
+        Path path;
+        Stroke stroke;
+        Transform transform;
+        std::uint32_t x, y;  // a pixel the stroke covers
+    };
+    const Case cases[] = {
+        {"wide line above", line(2.0f, -3.0f, 18.0f, -3.0f), width(8.0f), Transform{}, 10, 0},
+        {"miter spike", spike, miter, Transform{}, 8, 0},
+        {"square cap", line(22.0f, 10.0f, 30.0f, 10.0f), width(6.0f, LineCap::Square), Transform{}, 19, 10},
+        {"round dot", dot, width(6.0f, LineCap::Round), Transform{}, 0, 10},
+        {"width scaled by the transform", line(0.2f, -0.3f, 1.8f, -0.3f), width(0.8f), Transform::from_scale(10, 10),
+         10, 0},
+    };
+    for (const Case& c : cases) {
+        Pixmap p = pixmap(20, 20);
+        stroke_path(p, c.path, Paint::from_color(kRed), c.stroke, c.transform);
+        EXPECT_GT(alpha(p, c.x, c.y), 0) << c.what;
+    }
+}
