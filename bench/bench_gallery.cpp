@@ -6,9 +6,12 @@
 // on one worker, how many of each kind exceed their budget, and the designs
 // that got slower with more workers.
 //
-//   bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT] [--kind KIND]
+//   bench_gallery [--size N] [--scale S] [--repeat N] [--passes N] [--filter TEXT] [--kind KIND]
 //
-// Defaults: size 40, scale 1, best of 3. --filter keeps the items whose name
+// Defaults: size 40, scale 1, best of 3, one pass. With --passes N the
+// whole list is timed N times over and each item keeps its best: on a
+// machine whose speed wanders for seconds at a time (a shared host), passes
+// spread an item's timings over the run. --filter keeps the items whose name
 // holds TEXT; --kind those of one kind (design, preset, effect, pixel, still).
 #include <algorithm>
 #include <chrono>
@@ -29,6 +32,7 @@ struct Options {
     float size = 40.0f;
     float scale = 1.0f;
     int repeat = 3;
+    int passes = 1;
     std::string filter;
     std::string kind;
 };
@@ -106,6 +110,7 @@ bool parse(int argc, char** argv, Options& options) {
         if (a == "--size") options.size = std::strtof(argv[++i], nullptr);
         else if (a == "--scale") options.scale = std::strtof(argv[++i], nullptr);
         else if (a == "--repeat") options.repeat = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--passes") options.passes = std::max(1, std::atoi(argv[++i]));
         else if (a == "--filter") options.filter = argv[++i];
         else if (a == "--kind") options.kind = argv[++i];
         else return false;
@@ -130,38 +135,51 @@ void print_header() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_gallery [--size N] [--scale S] [--repeat N] [--filter TEXT] [--kind KIND]\n");
+        std::fprintf(stderr, "usage: bench_gallery [--size N] [--scale S] [--repeat N] [--passes N] [--filter TEXT] [--kind KIND]\n");
         return 2;
     }
     const std::uint32_t all_workers = motion::frame_worker_count();
-    std::printf("gallery at size %g, scale %g; time per frame, best of %d; 1 worker and %u workers\n",
-                double(options.size), double(options.scale), options.repeat, all_workers);
+    std::printf("gallery at size %g, scale %g; time per frame, best of %d in each of %d pass(es); 1 worker and %u "
+                "workers\n",
+                double(options.size), double(options.scale), options.repeat, options.passes, all_workers);
     print_header();
 
     const auto items = library::builtin_gallery();
     std::vector<Row> rows;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!options.filter.empty() && items[i].name.find(options.filter) == std::string::npos) continue;
-        if (!options.kind.empty() && options.kind != kind_of(int(i)).name) continue;
-        config::CursorConfig design = items[i].config;
-        design.size = options.size;
-        Row row;
-        row.index = int(i);
-        row.name = items[i].name;
-        row.kind = kind_of(int(i));
-        row.budgeted = options.size == 40.0f && options.scale == 1.0f;
-        motion::set_thread_frame_workers(1);
-        const Timing one = per_frame(design, options.scale, options.repeat);
-        motion::set_thread_frame_workers(all_workers);
-        const Timing all = per_frame(design, options.scale, options.repeat);
-        row.frames = one.frames;
-        row.one_ms = one.wall_ms;
-        row.one_cpu_ms = one.cpu_ms;
-        row.all_ms = all.wall_ms;
-        row.failed = one.frames == 0 || all.frames == 0;
-        print_row(row);
-        std::fflush(stdout);
-        rows.push_back(row);
+    for (int pass = 0; pass < options.passes; ++pass) {
+        const bool last = pass + 1 == options.passes;
+        std::size_t r = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!options.filter.empty() && items[i].name.find(options.filter) == std::string::npos) continue;
+            if (!options.kind.empty() && options.kind != kind_of(int(i)).name) continue;
+            config::CursorConfig design = items[i].config;
+            design.size = options.size;
+            motion::set_thread_frame_workers(1);
+            const Timing one = per_frame(design, options.scale, options.repeat);
+            motion::set_thread_frame_workers(all_workers);
+            const Timing all = per_frame(design, options.scale, options.repeat);
+            if (pass == 0) {
+                Row row;
+                row.index = int(i);
+                row.name = items[i].name;
+                row.kind = kind_of(int(i));
+                row.budgeted = options.size == 40.0f && options.scale == 1.0f;
+                row.frames = one.frames;
+                row.one_ms = one.wall_ms;
+                row.one_cpu_ms = one.cpu_ms;
+                row.all_ms = all.wall_ms;
+                rows.push_back(row);
+            }
+            Row& row = rows[r++];
+            row.one_ms = std::min(row.one_ms, one.wall_ms);
+            row.one_cpu_ms = std::min(row.one_cpu_ms, one.cpu_ms);
+            row.all_ms = std::min(row.all_ms, all.wall_ms);
+            row.failed = row.failed || one.frames == 0 || all.frames == 0;
+            if (last) {
+                print_row(row);
+                std::fflush(stdout);
+            }
+        }
     }
     motion::set_thread_frame_workers(0);
 
