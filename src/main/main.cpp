@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     platform::attach_parent_console();
+    platform::keep_freed_memory();
     std::vector<std::string> args(argv, argv + argc);
     return app::main(args);
 }

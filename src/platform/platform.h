@@ -34,6 +34,15 @@ morlo::Status set_run_at_sign_in(bool on);
 // parent handed over (a pipe, a file) are kept. Nothing to do on Linux.
 void attach_parent_console();
 
+// Lets the allocator keep the memory the program frees for its next use
+// instead of handing it back to the system at once. Renders make and free
+// many canvas-sized blocks (a frame of the 256-pixel cap is 256 KB), and
+// memory handed back is cleared and mapped in again, page by page, on the
+// next render: on Linux blocks up to 64 MB then come from the heap and up to
+// 256 MB of free heap is kept. The Windows heap is left as it is. Called
+// once, at start-up, before any other thread runs.
+void keep_freed_memory();
+
 // The system's DPI (96 at 100 %).
 std::uint32_t system_dpi();
 

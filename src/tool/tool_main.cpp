@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tool/commands.h"
 
 namespace tool {
@@ -37,6 +38,7 @@ int usage() {
 }  // namespace tool
 
 int main(int argc, char** argv) {
+    platform::keep_freed_memory();
     std::vector<std::string> args(argv, argv + argc);
     if (args.size() < 2) return tool::usage();
     for (const auto& c : tool::commands) {
