@@ -8,11 +8,12 @@
 //
 //   bench_gallery [--size N] [--scale S] [--repeat N] [--passes N] [--filter TEXT] [--kind KIND]
 //
-// Defaults: size 40, scale 1, best of 3, one pass. With --passes N the
-// whole list is timed N times over and each item keeps its best: on a
-// machine whose speed wanders for seconds at a time (a shared host), passes
-// spread an item's timings over the run. --filter keeps the items whose name
-// holds TEXT; --kind those of one kind (design, preset, effect, pixel, still).
+// Defaults: size 40, scale 1, best of 3 renders (and of at least 25 ms of
+// them), one pass. With --passes N the whole list is timed N times over and
+// each item keeps its best: on a machine whose speed wanders for seconds at
+// a time (a shared host), passes spread an item's timings over the run.
+// --filter keeps the items whose name holds TEXT; --kind those of one kind
+// (design, preset, effect, pixel, still).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,7 @@
 
 #include "library/gallery.h"
 #include "motion/frame_geometry.h"
+#include "platform/platform.h"
 #include "render/render.h"
 
 namespace {
@@ -80,22 +82,29 @@ struct Timing {
     double cpu_ms = 0.0;     // per frame
 };
 
-// The best times per frame over `repeat` renders, after one render that
+// Renders are timed until there are `repeat` of them and they took this long
+// together: a render of a cheap design takes a fraction of a millisecond,
+// and a handful of them says more about the moment than about the design.
+constexpr double kMinTimedMs = 25.0;
+
+// The best times per frame over the timed renders, after one render that
 // warms the workers and their buffers.
 Timing per_frame(const config::CursorConfig& design, float scale, int repeat) {
     using Clock = std::chrono::steady_clock;
     Timing timing;
     auto warm = render::render_design(design, scale);
     if (!warm) return timing;
-    double wall = 1e300, cpu = 1e300;
-    for (int r = 0; r < repeat; ++r) {
+    double wall = 1e300, cpu = 1e300, timed = 0.0;
+    for (int r = 0; r < repeat || timed < kMinTimedMs; ++r) {
         const double cpu_start = process_cpu_ms();
         const auto start = Clock::now();
         auto rendered = render::render_design(design, scale);
         const auto stop = Clock::now();
         if (!rendered) return timing;
-        wall = std::min(wall, std::chrono::duration<double, std::milli>(stop - start).count());
+        const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+        wall = std::min(wall, ms);
         cpu = std::min(cpu, process_cpu_ms() - cpu_start);
+        timed += ms;
     }
     timing.frames = warm->frames.size();
     timing.wall_ms = wall / double(timing.frames);
@@ -133,15 +142,16 @@ void print_header() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::keep_freed_memory();  // as the program starts
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr, "usage: bench_gallery [--size N] [--scale S] [--repeat N] [--passes N] [--filter TEXT] [--kind KIND]\n");
         return 2;
     }
     const std::uint32_t all_workers = motion::frame_worker_count();
-    std::printf("gallery at size %g, scale %g; time per frame, best of %d in each of %d pass(es); 1 worker and %u "
-                "workers\n",
-                double(options.size), double(options.scale), options.repeat, options.passes, all_workers);
+    std::printf("gallery at size %g, scale %g; time per frame, best of %d renders or %g ms of them in each of %d "
+                "pass(es); 1 worker and %u workers\n",
+                double(options.size), double(options.scale), options.repeat, kMinTimedMs, options.passes, all_workers);
     print_header();
 
     const auto items = library::builtin_gallery();
