@@ -1,0 +1,94 @@
+// The Windows door for whole files: reads that look at what they open first,
+// and writes that never leave a half-written file.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        root_ = fs::temp_directory_path() / ("morlo-files-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& root() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+void write(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(WindowsFiles, ReadsRegularFilesUpToTheirCapAndNothingElse) {
+    TempFolder folder;
+    write(folder.root() / "ten.txt", "0123456789");
+    auto whole = platform::read_whole_file(folder.root() / "ten.txt", 10);
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    EXPECT_EQ(*whole, "0123456789");
+
+    auto over = platform::read_whole_file(folder.root() / "ten.txt", 9);
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.error(), "\"ten.txt\" is too large (over 9 bytes)");
+
+    EXPECT_FALSE(platform::read_whole_file(folder.root() / "gone.txt", 10).ok());
+    EXPECT_TRUE(platform::is_missing_file(folder.root() / "gone.txt"));
+    EXPECT_TRUE(platform::is_missing_file(folder.root() / "no folder" / "gone.txt"));
+    EXPECT_FALSE(platform::is_missing_file(folder.root() / "ten.txt"));
+
+    // A device never ends, and a folder is no file: both refused with a message.
+    auto device = platform::read_whole_file("NUL", 1 << 20);
+    ASSERT_FALSE(device.ok());
+    EXPECT_EQ(device.error(), "\"NUL\" is not a regular file");
+    auto a_folder = platform::read_whole_file(folder.root(), 1 << 20);
+    ASSERT_FALSE(a_folder.ok());
+    EXPECT_FALSE(a_folder.error().empty());
+}
+
+TEST(WindowsFiles, ReplacesWholeAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const fs::path file = folder.root() / "settings.json";
+    // A temporary file left by a program killed while writing is simply
+    // overwritten by the next write.
+    write(folder.root() / "settings.json.tmp", "left over from a killed run");
+    ASSERT_TRUE(platform::replace_file(file, "first"));
+    std::string big(1 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = char(i * 7);
+    const auto replaced = platform::replace_file(file, big);
+    ASSERT_TRUE(replaced) << replaced.error();
+    EXPECT_EQ(read(file), big);
+    EXPECT_FALSE(fs::exists(folder.root() / "settings.json.tmp"));
+
+    const auto no_folder = platform::replace_file(folder.root() / "missing" / "x.ani", "x");
+    ASSERT_FALSE(no_folder.ok());
+    EXPECT_NE(no_folder.error().find("(os error 3)"), std::string::npos) << no_folder.error();
+}
