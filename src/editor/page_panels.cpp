@@ -105,11 +105,14 @@ void color_row(config::Rgba& color, bool smooth) {
     label(hex_text(color), 13, weak_text, false, theme::Family::Monospace);
     if (!smooth) return;
     ImGui::SameLine();
-    // "Opacity" and its slider at the row's right end.
-    const float rail = 90;
+    // "Opacity" and its slider at the row's right end; in a narrow panel the
+    // slider's rail gives way (down to 60) before the words come too close.
     const float field = 56;
-    const float opacity_x = right - rail - field - 6 - text_size(theme::Family::Proportional, 14, "Opacity").x - 8;
-    ImGui::SetCursorScreenPos(ImVec2(std::max(opacity_x, ImGui::GetCursorScreenPos().x), ImGui::GetCursorScreenPos().y));
+    const float words = text_size(theme::Family::Proportional, 14, "Opacity").x;
+    const float after_hex = ImGui::GetCursorScreenPos().x + 6;
+    const float rail = std::clamp(right - after_hex - words - 8 - field - 6, 60.0f, 90.0f);
+    const float opacity_x = right - rail - field - 6 - words - 8;
+    ImGui::SetCursorScreenPos(ImVec2(std::max(opacity_x, after_hex), ImGui::GetCursorScreenPos().y));
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted("Opacity");
     ImGui::SameLine();
