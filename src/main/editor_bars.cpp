@@ -27,13 +27,13 @@ constexpr float apply_height = 36;
 
 float spacing_x() { return ImGui::GetStyle().ItemSpacing.x; }
 
-// Text at body size, its left edge at x, centred on the row's middle y, and
-// cut off at clip_right when the row is too narrow for it.
+// Text at body size, its left edge at x, centred on the row's middle y; when
+// it would pass clip_right it ends early with "…".
 void row_text(const char* text, float x, float middle, ImU32 color, float clip_right = FLT_MAX) {
-    const ImVec2 size = ui::text_size(theme::Family::Proportional, body_size, text);
-    const ImVec4 clip(x, middle - size.y, clip_right, middle + size.y);
+    const std::string shown = theme::fitted_text(theme::Family::Proportional, body_size, text, clip_right - x);
+    const ImVec2 size = ui::text_size(theme::Family::Proportional, body_size, shown);
     ImGui::GetWindowDrawList()->AddText(theme::font(theme::Family::Proportional, body_size), body_size,
-                                        ImVec2(x, middle - size.y / 2), color, text, nullptr, 0.0f, &clip);
+                                        ImVec2(x, middle - size.y / 2), color, shown.c_str());
 }
 
 theme::Response switch_at(const char* id, bool& flag, float x, float middle) {

@@ -12,4 +12,25 @@ void text_at(ImDrawList& painter, Family family, float size, ImVec2 at, ImU32 co
     painter.AddText(font(family, size), size, at, color, text.data(), text.data() + text.size());
 }
 
+std::string fitted_text(std::string_view text, float width, const std::function<float(std::string_view)>& measure) {
+    if (measure(text) <= width) return std::string(text);
+    constexpr std::string_view ellipsis = "\u2026";
+    std::string shown(text);
+    while (!shown.empty() && measure(shown + std::string(ellipsis)) > width) {
+        // One character: its continuation bytes, then the byte that leads it.
+        while (!shown.empty()) {
+            const unsigned char last = static_cast<unsigned char>(shown.back());
+            shown.pop_back();
+            if ((last & 0xC0) != 0x80) break;
+        }
+    }
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    if (shown.empty() && measure(ellipsis) > width) return {};
+    return shown + std::string(ellipsis);
+}
+
+std::string fitted_text(Family family, float size, std::string_view text, float width) {
+    return fitted_text(text, width, [&](std::string_view s) { return text_size(family, size, s).x; });
+}
+
 }  // namespace theme
