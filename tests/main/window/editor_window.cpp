@@ -6,7 +6,8 @@
 //
 //   morlo_editor_window SCENARIO OUT.png
 //
-// Scenarios: pixel, drawing, pixel-small, drawing-small, input. Exit code 0
+// Scenarios: pixel, drawing, pixel-small, drawing-small, drawing-small-lower,
+// input. Exit code 0
 // when every check holds.
 
 #include <GL/gl.h>
@@ -300,6 +301,14 @@ void set_up(app::AppState& state, const std::string& name, int frame) {
         }
         ed.frame = 1;
         ed.recent = {{255, 0, 0, 255}, {0, 200, 255, 120}};
+    }
+    // "-lower": the tool column turned down with the wheel, to see its end.
+    if (name.find("-lower") != std::string::npos && frame >= 10 && frame < 16) {
+        move_to(390, 400);
+        if (frame % 2 == 0) {
+            button(true, 5);
+            button(false, 5);
+        }
     }
 }
 
