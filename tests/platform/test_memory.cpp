@@ -13,6 +13,9 @@ namespace {
 
 #if defined(__GLIBC__)
 TEST(KeepFreedMemory, AFrameAtTheSizeCapComesFromTheHeapAndStaysThereWhenFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's own allocator serves the program";
+#endif
     platform::keep_freed_memory();
     const std::size_t frame_bytes = 256 * 256 * 4;
     const std::size_t mapped_before = mallinfo2().hblkhd;
