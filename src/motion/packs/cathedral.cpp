@@ -50,11 +50,6 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, float f, std::uint8_t alpha 
 
 std::uint8_t round_byte(float v) { return std::uint8_t(std::min(std::max(std::round(v), 0.0f), 255.0f)); }
 
-raster::Path segment(raster::Point a, raster::Point b) {
-    const std::array<raster::Point, 2> points{a, b};
-    return polyline_path(points);
-}
-
 }  // namespace
 
 raster::Path lancet_arch_path(float a, float b, float c, float f) {

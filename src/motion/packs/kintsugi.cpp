@@ -25,9 +25,6 @@ using namespace sig::terms;
 
 namespace {
 
-// smooth() of the terms expects its argument already in 0 … 1.
-float eased(float x) { return smooth(clamp01(x)); }
-
 raster::Path open_polyline(Seam points) { return packs::polyline_path(points); }
 
 // --- Black Kintsugi -------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "motion/gradient.h"
 #include "motion/paths.h"
+#include "motion/sig/drawing_terms.h"
 
 namespace packs {
 
@@ -38,6 +39,13 @@ raster::Path polyline_path(std::span<const raster::Point> points) {
     for (std::size_t i = 1; i < points.size(); ++i) path.line_to(points[i].x, points[i].y);
     return path;
 }
+
+raster::Path segment(raster::Point a, raster::Point b) {
+    const raster::Point points[] = {a, b};
+    return polyline_path(points);
+}
+
+float eased(float x) { return sig::terms::smooth(sig::terms::clamp01(x)); }
 
 raster::Path rounded_corner_polygon_path(std::span<const raster::Point> points, std::span<const float> radii) {
     raster::Path path;

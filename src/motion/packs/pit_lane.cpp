@@ -31,10 +31,6 @@ using sig::terms::linear;
 using sig::terms::smooth;
 using sig::terms::two_pi;
 
-raster::Path segment(Point a, Point b) {
-    const Point points[] = {a, b};
-    return polyline_path(points);
-}
 
 // ---- Carbon Stripe ----------------------------------------------------
 

@@ -24,9 +24,6 @@ using namespace sig::terms;
 
 namespace {
 
-// smooth() of the terms expects its argument already in 0 … 1.
-float eased(float x) { return smooth(clamp01(x)); }
-
 raster::Shader repeating(raster::Point from, raster::Point to, std::initializer_list<motion::ColorStop> stops) {
     return motion::linear_shader(from, to, std::span<const motion::ColorStop>(stops.begin(), stops.size()),
                                  raster::SpreadMode::Repeat);

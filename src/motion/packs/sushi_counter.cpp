@@ -51,10 +51,6 @@ Point along(Point a, float s, Point d, float r, Point n) {
     return {a.x + s * d.x + r * n.x, a.y + s * d.y + r * n.y};
 }
 
-raster::Path segment(Point a, Point b) {
-    const std::array<Point, 2> points{a, b};
-    return polyline_path(points);
-}
 
 raster::Path poly(const std::array<Point, 4>& points) { return motion::polygon_path(points); }
 

@@ -22,8 +22,12 @@ namespace sig {
 
 namespace {
 
+using terms::circle;
 using terms::clamp01;
+using terms::line;
+using terms::oval;
 using terms::radial;
+using terms::rounded;
 using terms::smooth;
 using terms::two_pi;
 using terms::loop_phase;
@@ -42,23 +46,6 @@ struct Blink {
 // 0.48 − 0.45 and 0.53 − 0.5, not the decimals they round to.
 constexpr Blink kitty_blink{0.8f, 0.03999996f, 0.86f, 0.03999996f};
 constexpr Blink ghosty_blink{0.45f, 0.030000001f, 0.5f, 0.029999971f};
-
-raster::Path rounded(std::initializer_list<raster::Point> points, float r) {
-    return rounded_polygon_path(std::span<const raster::Point>(points.begin(), points.size()), r);
-}
-
-raster::Path line(float x0, float y0, float x1, float y1) {
-    const raster::Point ends[] = {{x0, y0}, {x1, y1}};
-    return motion::polygon_path(ends);
-}
-
-void fill_oval(const motion::Pen& pen, float x, float y, float w, float h, std::uint32_t colour) {
-    if (auto o = raster::Path::oval(x, y, w, h); o.ok()) pen.fill(o.value(), colour);
-}
-
-void fill_circle(const motion::Pen& pen, float x, float y, float r, std::uint32_t colour) {
-    if (auto c = raster::Path::circle(x, y, r); c.ok()) pen.fill(c.value(), colour);
-}
 
 }  // namespace
 
@@ -101,10 +88,10 @@ void draw_kitty(motion::Canvas& canvas, float t) {
     pen.fill_shader(head, radial({0.6f, 0.84000003f}, 0.28f, fur));
 
     for (float d : {-0.04f, 0.0f, 0.04f}) {
-        pen.stroke_clipped(head, line(0.66f + d, 0.78000003f, 0.66f + 0.7f * d, 0.84000003f),
+        pen.stroke_clipped(head, line({0.66f + d, 0.78000003f}, {0.66f + 0.7f * d, 0.84000003f}),
                            rgba(0xC8, 0x60, 0x1E, 200), 0.016f);
     }
-    fill_oval(pen, 0.57000005f, 0.93f, 0.18f, 0.1f, rgba(0xFF, 0xF0, 0xE1));
+    pen.fill(oval(0.57000005f, 0.93f, 0.18f, 0.1f), rgba(0xFF, 0xF0, 0xE1));
 
     pen.stroke(ear_left, rgba(0x50, 0x28, 0x0C, 220), 0.016f);
     pen.stroke(ear_right, rgba(0x50, 0x28, 0x0C, 220), 0.016f);
@@ -114,8 +101,8 @@ void draw_kitty(motion::Canvas& canvas, float t) {
     const float o = kitty_blink.openness(t);
     const float h = std::max(0.032f * o, 0.004f);
     for (float x : {0.595f, 0.725f}) {
-        fill_oval(pen, x - 0.024f, 0.915f - h, 0.048f, 2.0f * h, rgba(0x1E, 0x18, 0x1E));
-        if (o > 0.5f) fill_circle(pen, x - 0.008f, 0.90400004f, 0.008f, rgba(0xFF, 0xFF, 0xFF, 230));
+        pen.fill(oval(x - 0.024f, 0.915f - h, 0.048f, 2.0f * h), rgba(0x1E, 0x18, 0x1E));
+        if (o > 0.5f) pen.fill(circle(x - 0.008f, 0.90400004f, 0.008f), rgba(0xFF, 0xFF, 0xFF, 230));
     }
 
     pen.fill(rounded({{0.64000005f, 0.95500004f}, {0.68f, 0.95500004f}, {0.66f, 0.975f}}, 0.006f),
@@ -126,11 +113,13 @@ void draw_kitty(motion::Canvas& canvas, float t) {
     } whiskers[] = {{0.04f, -1.0f}, {0.065f, -1.0f}, {0.04f, 1.0f}, {0.065f, 1.0f}};
     for (const auto& [dy, side] : whiskers) {
         const float y = 0.92f + dy;
-        pen.stroke(line(0.66f + 0.08f * side, y, 0.66f + 0.2f * side, y - 0.01f + 0.8f * (dy - 0.05f)),
+        pen.stroke(line({0.66f + 0.08f * side, y}, {0.66f + 0.2f * side, y - 0.01f + 0.8f * (dy - 0.05f)}),
                    rgba(0x3C, 0x1E, 0x0A, 150), 0.008f);
     }
 
-    for (float x : {0.52500004f, 0.74500006f}) fill_oval(pen, x, 0.94600004f, 0.05f, 0.028f, rgba(0xFF, 0x82, 0x96, 120));
+    for (float x : {0.52500004f, 0.74500006f}) {
+        pen.fill(oval(x, 0.94600004f, 0.05f, 0.028f), rgba(0xFF, 0x82, 0x96, 120));
+    }
 }
 
 void draw_ghosty(motion::Canvas& canvas, float t) {
@@ -168,15 +157,15 @@ void draw_ghosty(motion::Canvas& canvas, float t) {
     const float o = ghosty_blink.openness(t);
     const float h = std::max(0.036f * o, 0.004f);
     for (float x : {0.665f, 0.77500004f}) {
-        fill_oval(pen, x - 0.026f, b + 0.13f - h, 0.052f, 2.0f * h, rgba(0x24, 0x1C, 0x38));
-        if (o > 0.5f) fill_circle(pen, x - 0.009f, b + 0.115f, 0.009f, rgba(0xFF, 0xFF, 0xFF, 230));
+        pen.fill(oval(x - 0.026f, b + 0.13f - h, 0.052f, 2.0f * h), rgba(0x24, 0x1C, 0x38));
+        if (o > 0.5f) pen.fill(circle(x - 0.009f, b + 0.115f, 0.009f), rgba(0xFF, 0xFF, 0xFF, 230));
     }
 
     // The "o" opens twice per loop, half-height 0.016 … 0.022.
     const float m = 0.016f + 0.006f * (0.5f - 0.5f * std::cos(four_pi_t));
-    fill_oval(pen, 0.698f, b + 0.2f - m, 0.044f, 2.0f * m, rgba(0x3C, 0x28, 0x50));
+    pen.fill(oval(0.698f, b + 0.2f - m, 0.044f, 2.0f * m), rgba(0x3C, 0x28, 0x50));
 
-    for (float x : {0.594f, 0.794f}) fill_oval(pen, x, b + 0.18f - 0.014f, 0.052f, 0.028f, rgba(0xFF, 0x8C, 0xB4, 130));
+    for (float x : {0.594f, 0.794f}) pen.fill(oval(x, b + 0.18f - 0.014f, 0.052f, 0.028f), rgba(0xFF, 0x8C, 0xB4, 130));
 }
 
 }  // namespace sig

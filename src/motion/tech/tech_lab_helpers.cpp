@@ -41,12 +41,6 @@ void outline(const motion::Pen& pen, const raster::Path& arrow, std::uint32_t da
     pen.stroke(arrow, light, 0.014f);
 }
 
-raster::Path segment(raster::Point a, raster::Point b) {
-    const raster::Point points[] = {a, b};
-    return packs::polyline_path(points);
-}
-
-float eased(float x) { return sig::terms::smooth(sig::terms::clamp01(x)); }
 
 raster::Path stroke_to_path(const raster::Path& path, float width) {
     raster::Stroke stroke;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "motion/packs/pack_helpers.h"
 #include "motion/pen.h"
 #include "raster/path.h"
 
@@ -24,11 +25,8 @@ void glass_body(const motion::Pen& pen, const raster::Path& body, std::uint32_t 
 // light one.
 void outline(const motion::Pen& pen, const raster::Path& arrow, std::uint32_t dark, std::uint32_t light);
 
-// The open two-point path from a to b.
-raster::Path segment(raster::Point a, raster::Point b);
-
-// The smooth step v²(3 − 2v) of x held to 0 … 1.
-float eased(float x);
+using packs::eased;
+using packs::segment;
 
 // The fillable outline of the path stroked at `width` design units with round
 // caps and joins, cut finely enough for 100 pixels a unit; a copy of the path
