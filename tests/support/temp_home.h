@@ -4,22 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
+
+#include "support/files.h"
 
 namespace testing_support {
 
 class TempHome {
 public:
     TempHome() {
-        std::random_device rd;
-        std::ostringstream name;
-        name << "morlo-test-" << std::hex << rd() << rd();
-        root_ = std::filesystem::temp_directory_path() / name.str();
-        std::filesystem::create_directories(root_);
         save("XDG_CONFIG_HOME", old_config_);
         save("XDG_STATE_HOME", old_state_);
         save("HOME", old_home_);
@@ -30,15 +24,13 @@ public:
         restore("XDG_CONFIG_HOME", old_config_);
         restore("XDG_STATE_HOME", old_state_);
         restore("HOME", old_home_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path config() const { return root_ / "config"; }
-    std::filesystem::path state() const { return root_ / "state"; }
+    const std::filesystem::path& root() const { return folder_.root(); }
+    std::filesystem::path config() const { return root() / "config"; }
+    std::filesystem::path state() const { return root() / "state"; }
 
 private:
     static void save(const char* name, std::optional<std::string>& slot) {
@@ -49,21 +41,8 @@ private:
         else unsetenv(name);
     }
 
-    std::filesystem::path root_;
+    TempFolder folder_;
     std::optional<std::string> old_config_, old_state_, old_home_;
 };
-
-inline std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const std::filesystem::path& p, const std::string& text) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 }  // namespace testing_support

@@ -6,52 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/files.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        root_ = fs::temp_directory_path() / ("morlo-files-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& root() const { return root_; }
-
-private:
-    fs::path root_;
-};
-
-void write(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
+using testing_support::read_file;
+using testing_support::TempFolder;
+using testing_support::write_file;
 
 TEST(WindowsFiles, ReadsRegularFilesUpToTheirCapAndNothingElse) {
     TempFolder folder;
-    write(folder.root() / "ten.txt", "0123456789");
+    write_file(folder.root() / "ten.txt", "0123456789");
     auto whole = platform::read_whole_file(folder.root() / "ten.txt", 10);
     ASSERT_TRUE(whole.ok()) << whole.error();
     EXPECT_EQ(*whole, "0123456789");
@@ -79,13 +47,13 @@ TEST(WindowsFiles, ReplacesWholeAndLeavesNoTemporaryFile) {
     const fs::path file = folder.root() / "settings.json";
     // A temporary file left by a program killed while writing is simply
     // overwritten by the next write.
-    write(folder.root() / "settings.json.tmp", "left over from a killed run");
+    write_file(folder.root() / "settings.json.tmp", "left over from a killed run");
     ASSERT_TRUE(platform::replace_file(file, "first"));
     std::string big(1 << 20, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = char(i * 7);
     const auto replaced = platform::replace_file(file, big);
     ASSERT_TRUE(replaced) << replaced.error();
-    EXPECT_EQ(read(file), big);
+    EXPECT_EQ(read_file(file), big);
     EXPECT_FALSE(fs::exists(folder.root() / "settings.json.tmp"));
 
     const auto no_folder = platform::replace_file(folder.root() / "missing" / "x.ani", "x");
