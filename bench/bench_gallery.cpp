@@ -62,9 +62,9 @@ struct Row {
     std::string name;
     Kind kind{};
     std::size_t frames = 0;
-    double one_ms = 0.0;  // per frame, one worker
-    double one_cpu_ms = 0.0;  // processor time per frame, one worker
-    double all_ms = 0.0;  // per frame, every worker
+    double one_ms = 1e300;  // per frame, one worker: the best seen
+    double one_cpu_ms = 1e300;  // processor time per frame, one worker
+    double all_ms = 1e300;  // per frame, every worker
     bool failed = false;
 
     bool budgeted = true;  // false away from size 40, scale 1
@@ -175,9 +175,6 @@ int main(int argc, char** argv) {
                 row.kind = kind_of(int(i));
                 row.budgeted = options.size == 40.0f && options.scale == 1.0f;
                 row.frames = one.frames;
-                row.one_ms = one.wall_ms;
-                row.one_cpu_ms = one.cpu_ms;
-                row.all_ms = all.wall_ms;
                 rows.push_back(row);
             }
             Row& row = rows[r++];
