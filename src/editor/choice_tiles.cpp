@@ -4,6 +4,7 @@
 
 #include "theme/colors.h"
 #include "theme/fonts.h"
+#include "theme/ids.h"
 #include "theme/theme.h"
 
 namespace editor {
@@ -14,6 +15,7 @@ constexpr float tile_gap = 3.0f;
 template <class T>
 void choice_tiles(std::span<const Choice<T>> options, T& chosen) {
     if (options.empty()) return;
+    theme::IdScope scope("choice tiles");
     const float width = choice_tile_width(ImGui::GetContentRegionAvail().x, options.size());
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(tile_gap, ImGui::GetStyle().ItemSpacing.y));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 7.0f);

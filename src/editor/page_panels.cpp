@@ -26,6 +26,7 @@
 #include "editor/touch_ups.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/ids.h"
 #include "theme/slider.h"
 #include "theme/widgets.h"
 
@@ -183,6 +184,8 @@ void opacity_slider(config::Rgba& color, float rail_width) {
 void swatch_row(std::span<const config::Rgba> colors, config::Rgba& color) {
     ImDrawList& painter = *ImGui::GetWindowDrawList();
     const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+    // The palette and "Recent" are two rows of one panel: each its own scope.
+    theme::IdScope scope("swatches");
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4, 4));
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const config::Rgba c = colors[i];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "theme/colors.h"
+#include "theme/ids.h"
 #include "theme/slider_math.h"
 
 namespace theme {
@@ -85,7 +86,7 @@ Response slider(std::string_view label, float& value, float min, float max, cons
     const int decimals = slider_decimals(min, max, look.step, look.width);
     float shown = slider_shown(value, min, max);
     Response r;
-    ImGui::PushID(id.c_str());
+    ImGui::PushOverrideID(claim_id(label));
     if (rail(ImGui::GetID("##rail"), shown, min, max, decimals, look.width, r.hovered)) {
         value = slider_commit(shown, min, max, look.step);
         r.changed = true;

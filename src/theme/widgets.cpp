@@ -7,6 +7,7 @@
 
 #include "theme/colors.h"
 #include "theme/fonts.h"
+#include "theme/ids.h"
 #include "theme/repaint.h"
 #include "theme/theme.h"
 
@@ -54,8 +55,12 @@ Response filled_button(std::string_view label, ImFont* font, ImU32 text, ImU32 f
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, fill);
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, fill);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, rounding);
-    const std::string id(label);
-    const bool clicked = ImGui::Button(id.c_str(), size);
+    const std::string shown(label);
+    bool clicked = false;
+    {
+        IdScope scope(label);
+        clicked = ImGui::Button(shown.c_str(), size);
+    }
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(4);
     if (font) ImGui::PopFont();
@@ -66,7 +71,11 @@ Response filled_button(std::string_view label, ImFont* font, ImU32 text, ImU32 f
 
 Response toggle_switch(const char* id, bool& on) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    const bool clicked = ImGui::InvisibleButton(id, ImVec2(toggle_width, toggle_height));
+    bool clicked = false;
+    {
+        IdScope scope(id);
+        clicked = ImGui::InvisibleButton("##switch", ImVec2(toggle_width, toggle_height));
+    }
     if (clicked) on = !on;
     Response r = last_item(clicked, clicked);
     if (!ImGui::IsItemVisible()) return r;
@@ -105,8 +114,9 @@ Response chip(bool selected, std::string_view label) {
 }
 
 Response plain_button(std::string_view label) {
-    const std::string id(label);
-    const bool clicked = ImGui::Button(id.c_str());
+    const std::string text(label);
+    IdScope scope(label);
+    const bool clicked = ImGui::Button(text.c_str());
     return last_item(clicked, false);
 }
 
@@ -121,7 +131,8 @@ Response secondary_button(std::string_view label, float width) {
 
 Response color_button(const char* id, config::Rgba& color) {
     float edited[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
-    const bool changed = ImGui::ColorEdit4(id, edited,
+    IdScope scope(id);
+    const bool changed = ImGui::ColorEdit4("##color", edited,
                                            ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel |
                                                ImGuiColorEditFlags_AlphaBar | ImGuiColorEditFlags_AlphaPreviewHalf |
                                                ImGuiColorEditFlags_Uint8);
@@ -151,6 +162,7 @@ Response color_row_label(std::string_view label, config::Rgba& color) {
 
 Response color_swatches(config::Rgba& color) {
     constexpr float box = 18.0f;
+    IdScope scope("swatches");
     Response row;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(5, 5));
     const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
@@ -191,6 +203,7 @@ Response color_swatches(config::Rgba& color) {
 }
 
 Response color_row(std::string_view label, config::Rgba& color) {
+    IdScope scope(label);
     Response top = color_row_label(label, color);
     Response swatches = color_swatches(color);
     swatches.changed = swatches.changed || top.changed;

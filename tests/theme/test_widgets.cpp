@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "theme/repaint.h"
+#include "theme/ids.h"
 #include "theme/widgets.h"
 #include "widget_ui.h"
 
@@ -77,4 +78,44 @@ TEST(Widgets, ButtonsHaveTheirMinimumSizes) {
     EXPECT_EQ(secondary.max.x - secondary.min.x, 120);
     EXPECT_EQ(secondary.max.y - secondary.min.y, 34);
     EXPECT_EQ(chip.max.y - chip.min.y, 28);
+}
+
+TEST(Widgets, TwoColourRowsOfOneSectionEachTakeTheirOwnClicks) {
+    Ui ui;
+    config::Rgba top{255, 255, 255, 255}, bottom{200, 200, 200, 255};
+    theme::Response first, second;
+    auto draw = [&] {
+        ImGui::PushID("Fill");
+        first = theme::color_row("Top color", top);
+        second = theme::color_row("Bottom color", bottom);
+        ImGui::PopID();
+    };
+    ui.frame(draw);
+    // The third swatch (red) of the second row: 18-point boxes 5 apart,
+    // the swatches on the row under the label's.
+    const ImVec2 red(second.max.x - 18 * 14 - 5 * 13 + 2 * 23 + 9, second.max.y - 9);
+    ui.click(red, draw);
+    EXPECT_EQ(bottom, (config::Rgba{255, 59, 48, 255}));
+    EXPECT_EQ(top, (config::Rgba{255, 255, 255, 255}));
+    // And the first row still answers for itself.
+    ui.click(ImVec2(red.x, first.max.y - 9), draw);
+    EXPECT_EQ(top, (config::Rgba{255, 59, 48, 255}));
+    EXPECT_EQ(bottom, (config::Rgba{255, 59, 48, 255}));
+}
+
+TEST(Widgets, ANameClaimedTwiceInAFrameGetsTwoIdsThatLastFromFrameToFrame) {
+    Ui ui;
+    ImGuiID plain = 0, ids[2][3] = {};
+    for (auto& frame : ids) {
+        ui.frame([&] {
+            plain = ImGui::GetID("swatches");
+            frame[0] = theme::claim_id("swatches");
+            frame[1] = theme::claim_id("swatches");
+            frame[2] = theme::claim_id("chip");
+        });
+    }
+    EXPECT_EQ(ids[0][0], plain);
+    EXPECT_NE(ids[0][1], ids[0][0]);
+    EXPECT_NE(ids[0][1], ids[0][2]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ids[1][i], ids[0][i]) << i;
 }

@@ -7,8 +7,8 @@
 //   morlo_editor_window SCENARIO OUT.png
 //
 // Scenarios: pixel, drawing, pixel-small, drawing-small, drawing-small-lower,
-// input. Exit code 0
-// when every check holds.
+// recent (a click on a "Recent" swatch), input. Exit code 0 when every check
+// holds.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,54 @@ bool drive_input(app::AppState& state, int frame, Session& s) {
     return true;
 }
 
+// ---- the "Recent" row -------------------------------------------------------------
+
+void set_up(app::AppState& state, const std::string& name, int frame);
+
+// The middle of the area of exactly this colour in the left column, if any.
+std::optional<ImVec2> colour_centre(const std::vector<unsigned char>& rows, int w, int h, const unsigned char rgb[3]) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 220; x < std::min(w, 560); ++x) {
+            const unsigned char* p = &rows[(static_cast<std::size_t>(y) * w + x) * 4];
+            if (p[0] != rgb[0] || p[1] != rgb[1] || p[2] != rgb[2]) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return std::nullopt;
+    return ImVec2(float(x0 + x1 + 1) / 2, float(y0 + y1 + 1) / 2);
+}
+
+// Under the palette, the "Recent" row: a click on its second swatch, a
+// colour the palette lacks, makes it the current colour with its own alpha.
+bool drive_recent(app::AppState& state, int frame, const std::string& out) {
+    editor::EditorState& ed = state.editor;
+    if (frame < 30) {
+        set_up(state, "pixel", frame);
+        if (frame == 1) ed.color = {230, 40, 60, 255};
+        return true;
+    }
+    switch (frame) {
+        case 30: {
+            int w = 0, h = 0;
+            const auto rows = grab(w, h);
+            const unsigned char cyan[3] = {0, 200, 255};
+            const auto at = colour_centre(rows, w, h, cyan);
+            check(at.has_value(), "the Recent row shows its cyan swatch");
+            if (!at) return false;
+            move_to(at->x, at->y);
+            break;
+        }
+        case 34: button(true); break;
+        case 35: button(false); break;
+        case 42:
+            check(ed.color == config::Rgba{0, 200, 255, 120}, "the Recent swatch is the current colour, alpha and all");
+            save_png(out);
+            return false;
+        default: break;
+    }
+    return true;
+}
+
 // ---- pictures ------------------------------------------------------------------------
 
 void add_frames(editor::EditorState& ed, int n) {
@@ -330,6 +379,10 @@ int main(int argc, char** argv) {
     app::WindowHooks hooks;
     hooks.no_wait = true;
     hooks.after_frame = [&](app::AppState& state, int frame) {
+        if (name == "recent") {
+            finished = !drive_recent(state, frame, out);
+            return !finished;
+        }
         if (name == "input") {
             const bool go_on = drive_input(state, frame, session);
             if (!go_on) {

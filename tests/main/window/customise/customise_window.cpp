@@ -28,6 +28,9 @@
 //   image-controls
 //              the expanded view of an image design; "Center" moves its
 //              click point
+//   gradient   the expanded view of a still design with "Gradient" on: the
+//              red swatch under "Bottom color" makes fill2 red in
+//              settings.json and leaves the top colour
 //   effects    the expanded view of a composed effect: each click on
 //              "Randomize" puts a new effect in settings.json
 //   smooth, pixel-controls
@@ -738,6 +741,69 @@ void image_controls_scenario(Run& run) {
     settle_and_save(run, "controls-image-centred.png", [](app::AppState&) { return true; });
 }
 
+// The red preset swatch under "Bottom color": of the red swatches in the
+// steps, the first with another one above it and the "Gradient" switch (on,
+// in the accent) between the two.
+std::optional<Box> find_bottom_red_swatch(const Picture& pic) {
+    const Box panel = right_panel(pic);
+    std::vector<Box> reds;
+    for (const Box& b : areas_of(pic, {255, 59, 48}, 10, 10, panel))
+        if (b.width() <= 18 && b.height() <= 18) reds.push_back(b);
+    std::vector<Box> switches;
+    for (const Box& b : areas_of(pic, accent, 26, 16, panel))
+        if (b.width() <= 35 && b.height() <= 21) switches.push_back(b);
+    for (const Box& above : reds)
+        for (const Box& below : reds)
+            for (const Box& s : switches)
+                if (above.top < s.top && s.bottom < below.top && below.top - above.top < 160) return below;
+    return std::nullopt;
+}
+
+// With "Gradient" on, a click on the red swatch under "Bottom color" makes
+// the bottom colour red, not the top one.
+void gradient_scenario(Run& run) {
+    Script& s = run.script;
+    open_customize_everything(run);
+    auto turns = std::make_shared<int>(0);
+    s.add("the Fill section in view", [=, &run](app::AppState&) {
+        const Picture pic = grab();
+        if (find_bottom_red_swatch(pic)) return Step::Next;
+        if (++*turns > 40) {
+            save(pic, run.out / "no-bottom-color-row.png");
+            return Step::Fail;
+        }
+        if (*turns % 5 == 0) {
+            move_mouse(pic.width - 200, pic.height / 2);
+            wheel(-1);
+        }
+        return Step::Wait;
+    });
+    s.add("the mouse out of the way", [](app::AppState&) {
+        move_mouse(100, 400);
+        return Step::Next;
+    });
+    s.wait_frames(5);
+    settle_and_save(run, "gradient-rows.png", [](app::AppState&) { return true; });
+    s.click("click the red swatch under Bottom color", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        const auto b = find_bottom_red_swatch(pic);
+        if (!b) {
+            save(pic, run.out / "no-bottom-red-swatch.png");
+            return std::nullopt;
+        }
+        return std::make_pair(b->centre_x(), b->centre_y());
+    });
+    s.add("fill2 is red in settings.json, fill as it was", [](app::AppState& st) {
+        const config::Rgba red{255, 59, 48, 255}, top{12, 200, 90, 255};
+        if (!(st.settings.cursor.fill2 == red)) return st.settings.cursor.fill == top ? Step::Wait : Step::Fail;
+        const config::CursorConfig saved = config::load_settings().cursor;
+        if (!(saved.fill2 == red)) return Step::Wait;
+        return check(saved.fill == top && st.settings.cursor.fill == top, "the top colour stays") ? Step::Next
+                                                                                                : Step::Fail;
+    });
+    settle_and_save(run, "gradient-bottom-red.png", [](app::AppState&) { return true; });
+}
+
 // "Randomize" under the "Effect studio" title: the topmost quiet button about
 // 34 high at the left of the steps ("Done" sits at the right).
 std::optional<Box> find_randomize(const Picture& pic) {
@@ -955,7 +1021,7 @@ int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr,
                      "usage: morlo_customise_window apply|apply-all|still|pixel|image|roles|editor|controls|"
-                     "image-controls|effects|smooth|pixel-controls|click-effects OUT_DIR [MORLO_TOOL]\n");
+                     "image-controls|gradient|effects|smooth|pixel-controls|click-effects OUT_DIR [MORLO_TOOL]\n");
         return 2;
     }
     const std::string scenario = argv[1];
@@ -1001,6 +1067,10 @@ int main(int argc, char** argv) {
         settings.cursor.size = 32;
         install_standin_zenity(home / "bin");
         controls_scenario(run, home / "bin", argv[3]);
+    } else if (scenario == "gradient") {
+        settings.cursor.fill = {12, 200, 90, 255};
+        settings.cursor.gradient = true;
+        gradient_scenario(run);
     } else if (scenario == "image-controls") {
         settings.cursor = image_design(home);
         image_controls_scenario(run);
