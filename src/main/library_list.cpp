@@ -28,6 +28,7 @@ constexpr float tile_spacing = 10;
 constexpr float card_width = 176;
 constexpr float card_height = 150;
 constexpr float card_spacing = 12;
+constexpr float card_row_gap = 6;
 
 // The whole part of a non-negative count, saturating at 0.
 int saturating_int(float x) {
@@ -60,7 +61,9 @@ std::string_view section_title(std::uint8_t library_tab, std::uint8_t collection
 // ---- pack cards --------------------------------------------------------------------------
 
 std::optional<library::Collection> pack_cards_row(AppState& state, double time, float width) {
-    const float height = card_height + 6 + ImGui::GetStyle().ScrollbarSize;
+    // The area holds its content exactly, cards and gap: with nothing to
+    // scroll vertically, the wheel over the cards passes to the page.
+    const float height = card_height + card_row_gap + ImGui::GetStyle().ScrollbarSize;
     ImGui::BeginChild("##packs", ImVec2(width, height), false, ImGuiWindowFlags_HorizontalScrollbar);
     auto clicked = pack_cards(state, time);
     ImGui::EndChild();
@@ -69,6 +72,7 @@ std::optional<library::Collection> pack_cards_row(AppState& state, double time, 
 
 std::optional<library::Collection> pack_cards(AppState& state, double time) {
     std::optional<library::Collection> clicked;
+    const ImVec2 row = ImGui::GetCursorScreenPos();
     const auto cards = pack_cards_list();
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const PackCard& card = cards[k];
@@ -112,7 +116,9 @@ std::optional<library::Collection> pack_cards(AppState& state, double time) {
         if (static_cast<std::uint8_t>(card.collection) == state.collection && state.library_tab == tab_all_packs)
             painter.AddRect(ImVec2(r0.x + 1, r0.y + 1), ImVec2(r1.x - 1, r1.y - 1), theme::accent, 10, 0, 2);
     }
-    ui::gap(6);
+    // The gap under the cards, without the item spacing the row left: the
+    // toolkit counts the cursor's lowest point as content.
+    ImGui::SetCursorScreenPos(ImVec2(row.x, row.y + card_height + card_row_gap));
     return clicked;
 }
 

@@ -2,6 +2,8 @@
 // the window draws them, driven with the mouse.
 #include "ui_fixture.h"
 
+#include <cstring>
+
 #include "config/settings.h"
 #include "library/gallery.h"
 #include "main/library_actions.h"
@@ -175,6 +177,39 @@ TEST(LibraryList, OnlyTilesInViewAskForThumbnails) {
         EXPECT_NE(std::find(queued.begin(), queued.end(), 1u), queued.end());
         EXPECT_EQ(std::find(queued.begin(), queued.end(), 522u), queued.end());
     }
+}
+
+// A window of this frame whose name holds the text (child windows carry
+// their parents' names before their own).
+ImGuiWindow* window_named(const char* part) {
+    for (ImGuiWindow* w : GImGui->Windows)
+        if (w->Active && std::strstr(w->Name, part)) return w;
+    return nullptr;
+}
+
+TEST(LibraryList, ThePackRowScrollsOnlySidewaysAndTheWheelOverItMovesTheList) {
+    Harness h;
+    auto state = h.create();
+    Ui ui;
+    ui.frame(state);
+    ui.frame(state);
+    ImGuiWindow* packs = window_named("##packs");
+    ImGuiWindow* list = window_named("##library-list");
+    ASSERT_TRUE(packs && list);
+    EXPECT_EQ(packs->ScrollMax.y, 0);
+    EXPECT_GT(packs->ScrollMax.x, 0);
+
+    // The wheel turned towards the user over the first card.
+    const ImVec2 card(packs->Pos.x + 88, packs->Pos.y + 75);
+    ui.mouse(card);
+    ui.frame(state);
+    ImGui::GetIO().MouseWheel = -1;
+    ui.frame(state);
+    ui.frame(state);
+    packs = window_named("##packs");
+    list = window_named("##library-list");
+    EXPECT_EQ(packs->Scroll.y, 0);
+    EXPECT_GT(list->Scroll.y, 0);
 }
 
 TEST(LibraryList, TheTileMenuAddsAndRemovesAFavorite) {

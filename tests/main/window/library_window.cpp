@@ -6,7 +6,8 @@
 //   morlo_library_window SCENARIO OUT.png
 //
 // Scenarios: library, tiles, picker, settings, search, nomatch, favorites,
-// narrow, mycursors, editor, input. Exit code 0 when every check holds.
+// narrow, mycursors, editor, input, wheel (the wheel over the pack cards
+// scrolls the page). Exit code 0 when every check holds.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -112,6 +113,65 @@ void press() {
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
+}
+
+// The wheel turned towards the user `steps` notches at the mouse.
+void wheel(int steps) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    e.wheel.y = -steps;
+    SDL_PushEvent(&e);
+}
+
+// Whether row y holds white where the "Packs" heading's word lies, at the
+// list's left edge.
+bool white_at_heading(int y) {
+    int w = 0, h = 0;
+    const auto rows = grab(w, h);
+    for (int x = 242; x < 300; ++x) {
+        const unsigned char* p = &rows[(static_cast<std::size_t>(y) * w + x) * 4];
+        if (p[0] == 255 && p[1] == 255 && p[2] == 255) return true;
+    }
+    return false;
+}
+
+// The screen y of the top of the list's content, where the "Packs" heading
+// starts; below the list's top edge once the list has scrolled.
+float list_content_top() {
+    ImGuiWindow* list = library_list();
+    return list ? list->DC.CursorStartPos.y : 0;
+}
+
+// The wheel over a pack card scrolls the page: the "Packs" heading moves
+// up, and the cards have nothing to scroll up or down themselves.
+bool drive_wheel(app::AppState&, int frame, const std::string& out) {
+    static float before = 0;
+    static int heading_row = -1;
+    switch (frame) {
+        case 40:
+            before = list_content_top();
+            // The middle of the heading's 22-point line.
+            heading_row = static_cast<int>(before) + 14;
+            check(white_at_heading(heading_row), "the Packs heading shows");
+            move_to(330, 700);  // the first card
+            break;
+        case 46: wheel(1); break;
+        case 60: {
+            const float after = list_content_top();
+            check(after < before - 30, "the wheel over the cards moves the heading up (" + std::to_string(before) +
+                                           " to " + std::to_string(after) + ")");
+            check(!white_at_heading(heading_row), "and it has left its place");
+            ImGuiWindow* packs = nullptr;
+            for (ImGuiWindow* w : GImGui->Windows)
+                if (w->Active && std::strstr(w->Name, "##packs")) packs = w;
+            check(packs && packs->Scroll.y == 0 && packs->ScrollMax.y == 0, "the cards have nothing to scroll up or down");
+            save_and_probe(out, {});
+            return false;
+        }
+        default: break;
+    }
+    return true;
 }
 
 void save_cursors() {
@@ -263,6 +323,10 @@ int main(int argc, char** argv) {
     app::WindowHooks hooks;
     hooks.no_wait = true;
     hooks.after_frame = [&](app::AppState& state, int frame) {
+        if (name == "wheel") {
+            captured = !drive_wheel(state, frame, out);
+            return !captured;
+        }
         if (name == "input") {
             const bool go_on = drive_input(state, frame, out);
             captured = !go_on;

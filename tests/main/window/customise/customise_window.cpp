@@ -346,7 +346,7 @@ void apply_scenario(Run& run, bool all_types) {
         if ((*tile = find_gallery_tile(pic, list_top))) return Step::Next;
         // Further down the list: the wheel over it.
         if (ImGui::GetFrameCount() % 6 == 0) {
-            // Over the list's own scroll bar: the pack cards below take the wheel for themselves.
+            // Over the list's own scroll bar.
             move_mouse(1208, pic.height - 100);
             wheel(-2);
             if (++*scrolls > 40) {
