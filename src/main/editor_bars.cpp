@@ -1,7 +1,6 @@
 #include "main/editor_bars.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -99,16 +98,11 @@ void status_toast(std::optional<StatusMessage>& status, double now, ImVec2 min, 
     const auto color = toast_color(status->is_error, age);
     if (!color) return;
     if (auto next = toast_next_change(age)) theme::request_repaint_after(*next);
-    const ImVec2 size = ui::text_size(theme::Family::Proportional, body_size, status->text);
-    const float middle = (min.y + max.y) / 2;
-    const ImVec2 at(std::max(min.x, max.x - size.x), middle - size.y / 2);
-    // A message too long for the room starts at the left and ends in "...".
-    ImGui::PushFont(theme::font(theme::Family::Proportional, body_size));
-    ImGui::PushStyleColor(ImGuiCol_Text, from_premultiplied(*color));
-    ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), at, ImVec2(max.x, at.y + size.y), max.x, max.x,
-                              status->text.c_str(), nullptr, &size);
-    ImGui::PopStyleColor();
-    ImGui::PopFont();
+    // A message too long for the room starts at the left and ends in "…".
+    const theme::PlacedText placed = theme::right_aligned(theme::Family::Proportional, body_size, status->text, min.x, max.x);
+    const float height = ui::text_size(theme::Family::Proportional, body_size, placed.text).y;
+    ui::text_at(*ImGui::GetWindowDrawList(), theme::Family::Proportional, body_size,
+                ImVec2(placed.x, (min.y + max.y) / 2 - height / 2), from_premultiplied(*color), placed.text);
 }
 
 void editor_top_bar(AppState& state, const FrameInput&) {

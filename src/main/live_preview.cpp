@@ -24,6 +24,7 @@ namespace app {
 namespace {
 
 constexpr ImU32 cross_color = IM_COL32(255, 60, 80, 255);
+constexpr const char* title = "Live preview";
 constexpr double waiting_repaint_seconds = 0.05;
 
 ImVec2 corner_min(const theme::Rect& r) { return ImVec2(r.left, r.top); }
@@ -102,10 +103,13 @@ void design_content(ImDrawList& painter, const PreviewRender& preview, const the
         }
     }
     if (!mouse) {
-        constexpr const char* hint = "Move your mouse here to try it";
-        const float width = ui::text_size(theme::Family::Proportional, 13, hint).x;
-        ui::text_at(painter, theme::Family::Proportional, 13, ImVec2(r.right - 18 - width, r.top + 16),
-                    from_premultiplied(preview_hint_color(backdrop)), hint);
+        // At the top right, never over the title at the left.
+        const float title_right = r.left + 18 + ui::text_size(theme::Family::Proportional, 14, title).x;
+        const theme::PlacedText hint = theme::right_aligned(theme::Family::Proportional, 13,
+                                                            "Move your mouse here to try it", title_right + 12,
+                                                            r.right - 18);
+        ui::text_at(painter, theme::Family::Proportional, 13, ImVec2(hint.x, r.top + 16),
+                    from_premultiplied(preview_hint_color(backdrop)), hint.text);
         return;
     }
     // Nothing of the system's cursor over the area: the design stands in for it.
@@ -181,7 +185,7 @@ void live_preview(AppState& state, const FrameInput& in, ImVec2 min, ImVec2 max)
     if (hovering(min, max)) mouse = ImGui::GetMousePos();
 
     draw_backdrop(painter, r, backdrop);
-    ui::text_at(painter, theme::Family::Proportional, 14, ImVec2(r.left + 18, r.top + 16), text, "Live preview");
+    ui::text_at(painter, theme::Family::Proportional, 14, ImVec2(r.left + 18, r.top + 16), text, title);
 
     if (state.show_all_roles) {
         if (state.role_set && state.role_set->design == state.settings.cursor) {

@@ -1,5 +1,7 @@
 #include "theme/text.h"
 
+#include <algorithm>
+
 namespace theme {
 
 ImVec2 text_size(Family family, float size, std::string_view text) {
@@ -31,6 +33,18 @@ std::string fitted_text(std::string_view text, float width, const std::function<
 
 std::string fitted_text(Family family, float size, std::string_view text, float width) {
     return fitted_text(text, width, [&](std::string_view s) { return text_size(family, size, s).x; });
+}
+
+PlacedText right_aligned(std::string_view text, float left, float right,
+                         const std::function<float(std::string_view)>& measure) {
+    constexpr float spare = 1.0f / 64;
+    const float width = measure(text);
+    if (width <= right - left + spare) return {std::max(left, right - width), std::string(text)};
+    return {left, fitted_text(text, right - left, measure)};
+}
+
+PlacedText right_aligned(Family family, float size, std::string_view text, float left, float right) {
+    return right_aligned(text, left, right, [&](std::string_view s) { return text_size(family, size, s).x; });
 }
 
 }  // namespace theme

@@ -25,4 +25,17 @@ std::string fitted_text(std::string_view text, float width, const std::function<
 // The same, measured in the family at the size.
 std::string fitted_text(Family family, float size, std::string_view text, float width);
 
+// A line of text set against the right end of the room from `left` to
+// `right`: whole, its right edge on `right`, when it fits; else shortened as
+// fitted_text does and starting at `left`. Whether it fits is decided on the
+// widths alone, with a sixty-fourth of a point to spare, so the round-off of
+// a position taken from them never cuts a text that fits.
+struct PlacedText {
+    float x = 0;
+    std::string text;
+};
+PlacedText right_aligned(std::string_view text, float left, float right,
+                         const std::function<float(std::string_view)>& measure);
+PlacedText right_aligned(Family family, float size, std::string_view text, float left, float right);
+
 }  // namespace theme

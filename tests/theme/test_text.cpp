@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "theme/text.h"
@@ -26,4 +27,38 @@ TEST(FittedText, CutsWholeCharactersAndTheSpacesBeforeTheEllipsis) {
         {"Caf\u00e9", 0.5f, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(theme::fitted_text(c.text, c.width, characters), c.shown) << c.width;
+}
+
+TEST(RightAlignedText, ATextThatFitsIsWholeWhateverTheRoundOff) {
+    // 274.137 points wide at a right edge of 1216.4: placed at right − width,
+    // the room left to its right comes out a little narrower than the text.
+    const float width = 274.137f, right = 1216.4f;
+    volatile float at = right - width;
+    ASSERT_LT(right - at, width);
+    const std::string text = "Saved \u201cTour cursor\u201d to My cursors";
+    // Shorter texts in proportion to their bytes.
+    const auto measure = [&](std::string_view s) {
+        return s == text ? width : width * static_cast<float>(s.size()) / static_cast<float>(text.size());
+    };
+    struct Case {
+        float left;
+        bool whole;
+    };
+    const Case cases[] = {
+        {600, true},            // room to spare
+        {at, true},             // room exactly the text's, taken from the same subtraction
+        {right - 274.13f, true},  // narrower by less than a sixty-fourth of a point
+        {right - 200, false},   // truly too narrow
+    };
+    for (const Case& c : cases) {
+        const theme::PlacedText placed = theme::right_aligned(text, c.left, right, measure);
+        if (c.whole) {
+            EXPECT_EQ(placed.text, text) << c.left;
+            EXPECT_EQ(placed.x, std::max(c.left, right - width)) << c.left;
+        } else {
+            EXPECT_EQ(placed.x, c.left);
+            EXPECT_EQ(placed.text, theme::fitted_text(text, right - c.left, measure));
+            EXPECT_NE(placed.text, text);
+        }
+    }
 }
