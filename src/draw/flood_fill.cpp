@@ -30,20 +30,21 @@ std::uint32_t under(std::uint32_t px, std::uint32_t fill) {
                  morlo::round_u8(out * 255.0f));
 }
 
-}  // namespace
-
-void flood_fill(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::int32_t x, std::int32_t y,
-                std::uint32_t colour, std::uint32_t tolerance) {
+bool on_canvas(std::span<const std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::int32_t x, std::int32_t y) {
     const std::size_t n = std::size_t(w) * h;
-    if (x < 0 || y < 0 || std::uint32_t(x) >= w || std::uint32_t(y) >= h || frame.size() < n || n > UINT32_MAX) return;
-    const std::uint32_t reference = compared(frame[std::size_t(y) * w + std::size_t(x)]);
+    return x >= 0 && y >= 0 && std::uint32_t(x) < w && std::uint32_t(y) < h && frame.size() >= n && n <= UINT32_MAX;
+}
 
+// Fills from pixel `start` by the reference colour; pixels already marked
+// in `visited` are neither filled nor passed through. Marks what it fills,
+// and the border pixels it reaches under.
+void fill_from(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::uint32_t start,
+               std::uint32_t reference, std::uint32_t colour, std::uint32_t tolerance, std::vector<std::uint8_t>& visited) {
     // The stack holds pixel indices. Cells off the canvas or already filled
     // are not pushed at all: popped, they would be skipped anyway.
-    std::vector<std::uint8_t> visited(n, 0);
     std::vector<std::uint32_t> stack;
-    stack.reserve(n);
-    stack.push_back(std::uint32_t(std::size_t(y) * w + std::size_t(x)));
+    stack.reserve(visited.size());
+    stack.push_back(start);
     std::vector<std::uint32_t> rejected;
     const auto push = [&](std::uint32_t i) {
         if (!visited[i]) stack.push_back(i);
@@ -71,6 +72,30 @@ void flood_fill(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h
         visited[i] = 1;
         frame[i] = under(frame[i], colour);
     }
+}
+
+}  // namespace
+
+void flood_fill(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::int32_t x, std::int32_t y,
+                std::uint32_t colour, std::uint32_t tolerance) {
+    if (!on_canvas(frame, w, h, x, y)) return;
+    const std::uint32_t start = std::uint32_t(std::size_t(y) * w + std::size_t(x));
+    std::vector<std::uint8_t> visited(std::size_t(w) * h, 0);
+    fill_from(frame, w, h, start, compared(frame[start]), colour, tolerance, visited);
+}
+
+void mirrored_flood_fill(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::int32_t x,
+                         std::int32_t y, std::uint32_t colour, std::uint32_t tolerance) {
+    // A start off the canvas has its mirror cell off it too.
+    if (!on_canvas(frame, w, h, x, y)) return;
+    const std::int32_t mx = std::int32_t(w) - 1 - x;
+    const std::uint32_t start = std::uint32_t(std::size_t(y) * w + std::size_t(x));
+    const std::uint32_t mirrored = std::uint32_t(std::size_t(y) * w + std::size_t(mx));
+    const std::uint32_t mirrored_reference = compared(frame[mirrored]);
+    std::vector<std::uint8_t> visited(std::size_t(w) * h, 0);
+    fill_from(frame, w, h, start, compared(frame[start]), colour, tolerance, visited);
+    if (visited[mirrored]) return;
+    fill_from(frame, w, h, mirrored, mirrored_reference, colour, tolerance, visited);
 }
 
 }  // namespace draw

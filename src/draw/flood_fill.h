@@ -16,4 +16,12 @@ namespace draw {
 void flood_fill(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::int32_t x, std::int32_t y,
                 std::uint32_t colour, std::uint32_t tolerance);
 
+// The fill with mirror on: from (x, y), then from its mirror cell
+// (w − 1 − x, y). The mirrored fill measures against the colour its cell had
+// before the first fill, is skipped when the first fill already covered that
+// cell, and never enters what the first one filled: it cannot spread from
+// freshly filled pixels into shapes the user never clicked.
+void mirrored_flood_fill(std::span<std::uint32_t> frame, std::uint32_t w, std::uint32_t h, std::int32_t x,
+                         std::int32_t y, std::uint32_t colour, std::uint32_t tolerance);
+
 }  // namespace draw

@@ -35,9 +35,10 @@ void fill_at(EditorState& state, std::int32_t x, std::int32_t y, bool erase) {
     const std::uint32_t colour = erase ? draw::transparent : packed(state.color);
     const std::uint32_t tolerance = state.art.smooth ? 96 : 0;
     config::PixelFrame& f = current_frame(state);
-    draw::flood_fill(f, state.art.w, state.art.h, x, y, colour, tolerance);
     if (state.mirror)
-        draw::flood_fill(f, state.art.w, state.art.h, std::int32_t(state.art.w) - 1 - x, y, colour, tolerance);
+        draw::mirrored_flood_fill(f, state.art.w, state.art.h, x, y, colour, tolerance);
+    else
+        draw::flood_fill(f, state.art.w, state.art.h, x, y, colour, tolerance);
     if (!erase) remember_color(state);
     pixels_changed(state);
 }

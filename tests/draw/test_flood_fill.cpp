@@ -55,6 +55,34 @@ TEST(FloodFill, OpaqueBorderStaysAndSeeThroughBorderGetsTheColourBeneath) {
     EXPECT_EQ(g[2], soft_ink);
 }
 
+TEST(FloodFill, TheMirroredFillSkipsACellTheFirstCoveredAndLeavesTheBlockBesideIt) {
+    // One open area across the mirror line, a dark-red block at its right
+    // end. The mirror cell of the click lies in the area the first fill
+    // paints red; filled again from that red, tolerance 96 would take the
+    // block (75 away from red) as well.
+    const Legend colours{{'d', draw::rgba(180, 0, 0)}, {'r', red}};
+    auto f = picture({"......dd", "......dd", "........"}, colours);
+    draw::mirrored_flood_fill(f, 8, 3, 1, 2, red, 96);
+    EXPECT_EQ(rows_of(f, 8, colours), (std::vector<std::string>{"rrrrrrdd", "rrrrrrdd", "rrrrrrrr"}));
+}
+
+TEST(FloodFill, TheMirroredFillStartsFromItsCellsOwnColourAndStaysOutOfTheFirstFill) {
+    // The click is in the transparent pair; its mirror cell is in the white
+    // run on the right, whose colour the mirrored fill compares with. It
+    // fills that run but does not pass through the freshly filled pair (75
+    // from white) to the white pixel at the far left.
+    const std::uint32_t grey = draw::rgba(230, 230, 230);
+    const Legend colours{{'w', draw::rgba(255, 255, 255)}, {'#', wall}, {'g', grey}};
+    auto f = picture({"w..www", "######"}, colours);
+    draw::mirrored_flood_fill(f, 6, 2, 1, 0, grey, 96);
+    EXPECT_EQ(rows_of(f, 6, colours), (std::vector<std::string>{"wggggg", "######"}));
+
+    // Without tolerance, two walled halves each take the fill.
+    auto g = picture({"..#w..", "..#w.."}, colours);
+    draw::mirrored_flood_fill(g, 6, 2, 0, 1, grey, 0);
+    EXPECT_EQ(rows_of(g, 6, colours), (std::vector<std::string>{"gg#wgg", "gg#wgg"}));
+}
+
 TEST(FloodFill, AStartOffTheCanvasDoesNothing) {
     auto f = picture({"..", ".."}, legend);
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
