@@ -41,24 +41,25 @@ void canvas_header(EditorState& state) {
     const float middle = row.y + header_height / 2;
     const float toolbar_left = toolbar(state, state.art.smooth, ImVec2(row.x + width, middle));
     // The texts give way to the toolbar when the row is short: the title is
-    // cut at the toolbar, and the texts after it show whole or not at all.
+    // cut at the toolbar, and the texts after it show whole, then short
+    // ("3/10", "12, 4"), and only then not at all.
     const float limit = std::max(row.x, toolbar_left - 8);
     painter.PushClipRect(ImVec2(row.x, row.y), ImVec2(limit, row.y + header_height), true);
-    auto text = [&](float x, theme::Family family, float size, ImU32 color, const std::string& s) {
+    auto text = [&](float x, theme::Family family, float size, ImU32 color, std::string_view s) {
         const ImVec2 t = text_size(family, size, s);
         text_at(painter, family, size, ImVec2(x, middle - t.y / 2), color, s);
         return x + t.x + ImGui::GetStyle().ItemSpacing.x;
     };
-    auto whole_text = [&](float x, const std::string& s) {
-        if (x + text_size(theme::Family::Proportional, 14, s).x > limit) return limit;
-        return text(x, theme::Family::Proportional, 14, weak_text, s);
+    auto fitting_text = [&](float x, const std::array<std::string, 2>& forms) {
+        const auto shown = theme::first_fitting(theme::Family::Proportional, 14, forms, limit - x);
+        if (!shown) return limit;
+        return text(x, theme::Family::Proportional, 14, weak_text, *shown);
     };
     float x = row.x;
     x = text(x, theme::Family::Bold, 18, IM_COL32(255, 255, 255, 255), state.art.smooth ? "Drawing" : "Pixel art");
-    x = whole_text(x, "Frame " + std::to_string(state.frame + 1) + " of " + std::to_string(state.art.frames.size()));
+    x = fitting_text(x, frame_number_texts(state.frame, state.art.frames.size()));
     if (state.hover)
-        whole_text(x, "x " + std::to_string(long(std::floor(state.hover->x))) + ", y " +
-                          std::to_string(long(std::floor(state.hover->y))));
+        fitting_text(x, mouse_cell_texts(long(std::floor(state.hover->x)), long(std::floor(state.hover->y))));
     painter.PopClipRect();
     ImGui::SetCursorScreenPos(row);
     ImGui::Dummy(ImVec2(width, header_height));

@@ -15,4 +15,14 @@ void label(std::string_view text, float size, ImU32 color, bool wrap, theme::Fam
 
 void space(float points) { ImGui::SetCursorPosY(ImGui::GetCursorPosY() + points); }
 
+std::array<std::string, 2> frame_number_texts(std::size_t frame, std::size_t frames) {
+    const std::string n = std::to_string(frame + 1), of = std::to_string(frames);
+    return {"Frame " + n + " of " + of, n + "/" + of};
+}
+
+std::array<std::string, 2> mouse_cell_texts(long x, long y) {
+    const std::string sx = std::to_string(x), sy = std::to_string(y);
+    return {"x " + sx + ", y " + sy, sx + ", " + sy};
+}
+
 }  // namespace editor

@@ -3,6 +3,9 @@
 
 #include <imgui.h>
 
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "theme/fonts.h"
@@ -21,5 +24,11 @@ void label(std::string_view text, float size, ImU32 color, bool wrap = false,
 
 // Vertical space in points.
 void space(float points);
+
+// The canvas header's frame number, whole and short: "Frame 3 of 10", "3/10".
+std::array<std::string, 2> frame_number_texts(std::size_t frame, std::size_t frames);
+
+// The cell under the mouse, whole and short: "x 12, y 4", "12, 4".
+std::array<std::string, 2> mouse_cell_texts(long x, long y);
 
 }  // namespace editor

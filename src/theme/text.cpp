@@ -35,6 +35,18 @@ std::string fitted_text(Family family, float size, std::string_view text, float 
     return fitted_text(text, width, [&](std::string_view s) { return text_size(family, size, s).x; });
 }
 
+std::optional<std::string_view> first_fitting(std::span<const std::string> forms, float width,
+                                              const std::function<float(std::string_view)>& measure) {
+    for (const std::string& form : forms)
+        if (measure(form) <= width) return form;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> first_fitting(Family family, float size, std::span<const std::string> forms,
+                                              float width) {
+    return first_fitting(forms, width, [&](std::string_view s) { return text_size(family, size, s).x; });
+}
+
 PlacedText right_aligned(std::string_view text, float left, float right,
                          const std::function<float(std::string_view)>& measure) {
     constexpr float spare = 1.0f / 64;

@@ -5,6 +5,8 @@
 #include <imgui.h>
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,13 @@ std::string fitted_text(std::string_view text, float width, const std::function<
 
 // The same, measured in the family at the size.
 std::string fitted_text(Family family, float size, std::string_view text, float width);
+
+// The first of the forms of a text (longest first) no wider than `width`;
+// none when not even the last fits.
+std::optional<std::string_view> first_fitting(std::span<const std::string> forms, float width,
+                                              const std::function<float(std::string_view)>& measure);
+std::optional<std::string_view> first_fitting(Family family, float size, std::span<const std::string> forms,
+                                              float width);
 
 // A line of text set against the right end of the room from `left` to
 // `right`: whole, its right edge on `right`, when it fits; else shortened as
