@@ -26,6 +26,9 @@ int sheet_roles(Args args);
 // `sheet clickfx`: every click-effect kind at five moments, one row per kind.
 int sheet_clickfx(Args args);
 int draw_brand(Args args);
+// `frame-hashes`: a hash of every picture every built-in design, cursor set
+// and click effect draws, to compare two builds.
+int frame_hashes(Args args);
 
 // Reads a whole file; false when it cannot be read.
 bool read_text_file(const std::string& path, std::string& text);

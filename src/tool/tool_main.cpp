@@ -26,6 +26,7 @@ const Command commands[] = {
     {"render", "render FILE [--scale S] [--out DIR]", render_design},
     {"sheet", "sheet KIND --out FILE.png [--scale S] [--design FILE (roles)] [--side S --color RRGGBB (clickfx)]", sheet},
     {"draw-brand", "draw-brand --out DIR", draw_brand},
+    {"frame-hashes", "frame-hashes [designs] [roles] [clickfx]", frame_hashes},
 };
 
 int usage() {
