@@ -10,8 +10,10 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/settings.h"
+#include "support/temporary_files.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ TEST_F(SettingsFolder, MissingFileGivesDefaultsAndSaveWritesPrettyJson) {
     EXPECT_EQ(text.rfind("{\n  \"cursor\": {\n    \"shape\": \"Arrow\",", 0), 0u);
     EXPECT_NE(text.find("\n  \"favorites\": [],\n"), std::string::npos);
     EXPECT_NE(text.find("\n  \"click_effect\": \"InkRipple\"\n}"), std::string::npos);
-    EXPECT_FALSE(fs::exists(folder() / "settings.json.tmp"));
+    EXPECT_EQ(testing_support::temporary_files_in(folder()), std::vector<std::string>{});
 }
 
 TEST_F(SettingsFolder, SavedSettingsLoadBackEqual) {

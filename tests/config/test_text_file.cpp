@@ -1,7 +1,9 @@
 // Reading and replacing whole files.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -65,12 +67,20 @@ TEST_F(TextFile, ReplacingLeavesTheNewTextAndNoTemporaryFile) {
 TEST_F(TextFile, FailedReplaceKeepsTheOldFile) {
     auto file = dir_ / "a.json";
     ASSERT_TRUE(config::replace_file(file, "kept").ok());
-    // A folder standing where the temporary file would go makes the write fail.
-    fs::create_directory(dir_ / "a.json.tmp");
+    // A file size limit below the new text makes the write fail halfway; the
+    // half-written temporary file goes with it.
+    rlimit old_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     auto st = config::replace_file(file, "lost");
+    setrlimit(RLIMIT_FSIZE, &old_limit);
     ASSERT_FALSE(st.ok());
-    EXPECT_EQ(st.error(), "Is a directory (os error 21)");
+    EXPECT_EQ(st.error(), "File too large (os error 27)");
     EXPECT_EQ(*config::read_text_file(file), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 
     auto nowhere = config::replace_file(dir_ / "no" / "such" / "b.json", "x");
     ASSERT_FALSE(nowhere.ok());

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "config/pixel_art.h"
 #include "library/editor_draft.h"
 #include "support/temp_home.h"
+#include "support/temporary_files.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(EditorDraft, SavedDraftLoadsBackEqual) {
     const config::PixelArt art = drawing(14, 20);
     library::save_draft(art);  // creates the settings folder
     EXPECT_EQ(read_file(draft()), art.serialize_compact());
-    EXPECT_FALSE(fs::exists(settings() / "editor-draft.json.tmp"));
+    EXPECT_EQ(testing_support::temporary_files_in(settings()), std::vector<std::string>{});
     const auto back = library::load_draft();
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, art);

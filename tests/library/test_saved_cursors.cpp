@@ -11,6 +11,7 @@
 #include "library/saved_cursors.h"
 #include "platform/platform.h"
 #include "support/temp_home.h"
+#include "support/temporary_files.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(SavedCursors, FailedSavesReportAndLeaveNoTemporaryFile) {
     EXPECT_EQ(blocked.error().rfind("Couldn't save: ", 0), 0u) << blocked.error();
     EXPECT_NE(blocked.error().find("(os error "), std::string::npos);
     EXPECT_TRUE(fs::is_directory(custom() / "c7.json"));
-    EXPECT_FALSE(fs::exists(custom() / "c7.json.tmp"));
+    EXPECT_EQ(testing_support::temporary_files_in(custom()), std::vector<std::string>{});
 
     // "custom" is a file: the folder cannot be made, the system's text alone.
     fs::remove_all(custom());

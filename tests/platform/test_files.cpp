@@ -53,13 +53,11 @@ TEST(WholeFileRead, RefusesWhatIsNotARegularFileWithoutWaiting) {
 TEST(ReplaceFile, ReplacesWholeAndLeavesNoTemporaryFile) {
     TempHome home;
     const auto file = home.root() / "cursor.ani";
-    // A temporary file left by a program killed while writing is simply
-    // overwritten by the next write.
-    write_file(home.root() / "cursor.ani.tmp", "left over from a killed run");
     ASSERT_TRUE(platform::replace_file(file, "first"));
     ASSERT_TRUE(platform::replace_file(file, "second, longer"));
     EXPECT_EQ(read_file(file), "second, longer");
-    EXPECT_FALSE(std::filesystem::exists(home.root() / "cursor.ani.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.root()), std::filesystem::directory_iterator()),
+              1);
 
     auto no_folder = platform::replace_file(home.root() / "missing" / "x.ani", "x");
     ASSERT_FALSE(no_folder.ok());

@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <new>
 #include <utility>
 
@@ -83,25 +84,22 @@ bool is_missing_file(const std::filesystem::path& file) {
 }
 
 morlo::Status replace_file(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-        if (out.fd < 0) return morlo::fail(errno_text());
-        auto written = write_all(out.fd, bytes);
-        if (written && ::fsync(out.fd) != 0) written = morlo::fail(errno_text());
-        if (written && ::close(std::exchange(out.fd, -1)) != 0) written = morlo::fail(errno_text());
-        if (!written) {
-            ::unlink(temp.c_str());
-            return written;
-        }
+    // A name no other writer uses: this process's id and a count, and should
+    // a killed process of the same id have left that name, the next count.
+    static std::atomic<std::uint64_t> count{0};
+    std::filesystem::path temp;
+    Fd out;
+    for (int attempt = 0; out.fd < 0; ++attempt) {
+        temp = file.parent_path() / temporary_file_name(std::uint32_t(::getpid()), count++);
+        out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (out.fd < 0 && (errno != EEXIST || attempt == 100)) return morlo::fail(errno_text());
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const auto error = errno_text();
-        ::unlink(temp.c_str());
-        return morlo::fail(error);
-    }
-    return {};
+    auto written = write_all(out.fd, bytes);
+    if (written && ::fsync(out.fd) != 0) written = morlo::fail(errno_text());
+    if (written && ::close(std::exchange(out.fd, -1)) != 0) written = morlo::fail(errno_text());
+    if (written && ::rename(temp.c_str(), file.c_str()) != 0) written = morlo::fail(errno_text());
+    if (!written) ::unlink(temp.c_str());
+    return written;
 }
 
 }  // namespace platform

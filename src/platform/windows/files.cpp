@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
+#include <utility>
 
 #include "platform/file_messages.h"
 #include "platform/platform.h"
@@ -68,33 +70,52 @@ bool is_missing_file(const std::filesystem::path& file) {
     return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
 }
 
-morlo::Status replace_file(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        Handle out{CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
-        if (out.h == INVALID_HANDLE_VALUE) return morlo::fail(last_error_text());
-        std::string error;
-        while (!bytes.empty() && error.empty()) {
-            DWORD n = 0;
-            const DWORD want = DWORD(std::min<std::size_t>(bytes.size(), 1u << 30));
-            if (!WriteFile(out.h, bytes.data(), want, &n, nullptr) || n == 0) error = last_error_text();
-            else bytes.remove_prefix(n);
-        }
-        if (error.empty() && !FlushFileBuffers(out.h)) error = last_error_text();
-        if (!error.empty()) {
-            CloseHandle(out.h);
-            out.h = INVALID_HANDLE_VALUE;
-            DeleteFileW(temp.c_str());
-            return morlo::fail(error);
-        }
+namespace {
+
+morlo::Status write_all(HANDLE out, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD n = 0;
+        const DWORD want = DWORD(std::min<std::size_t>(bytes.size(), 1u << 30));
+        if (!WriteFile(out, bytes.data(), want, &n, nullptr) || n == 0) return morlo::fail(last_error_text());
+        bytes.remove_prefix(n);
     }
-    if (!MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const auto error = last_error_text();
-        DeleteFileW(temp.c_str());
-        return morlo::fail(error);
-    }
+    if (!FlushFileBuffers(out)) return morlo::fail(last_error_text());
     return {};
+}
+
+// Renames over `file`. While another program has the target open without
+// sharing its deletion (the system loading a cursor file, another writer's
+// rename under way), the rename is refused for a moment: it is tried again
+// for up to two seconds.
+morlo::Status rename_over(const std::filesystem::path& temp, const std::filesystem::path& file) {
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == 200)
+            return morlo::fail(os_error_text(static_cast<int>(error)));
+        Sleep(10);
+    }
+}
+
+}  // namespace
+
+morlo::Status replace_file(const std::filesystem::path& file, std::string_view bytes) {
+    // A name no other writer uses: this process's id and a count, and should
+    // a killed process of the same id have left that name, the next count.
+    static std::atomic<std::uint64_t> count{0};
+    std::filesystem::path temp;
+    Handle out;
+    for (int attempt = 0; out.h == INVALID_HANDLE_VALUE; ++attempt) {
+        temp = file.parent_path() / temporary_file_name(GetCurrentProcessId(), count++);
+        out.h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (out.h == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == 100))
+            return morlo::fail(last_error_text());
+    }
+    auto written = write_all(out.h, bytes);
+    CloseHandle(std::exchange(out.h, INVALID_HANDLE_VALUE));
+    if (written) written = rename_over(temp, file);
+    if (!written) DeleteFileW(temp.c_str());
+    return written;
 }
 
 }  // namespace platform

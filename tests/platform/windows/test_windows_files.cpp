@@ -45,16 +45,13 @@ TEST(WindowsFiles, ReadsRegularFilesUpToTheirCapAndNothingElse) {
 TEST(WindowsFiles, ReplacesWholeAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const fs::path file = folder.root() / "settings.json";
-    // A temporary file left by a program killed while writing is simply
-    // overwritten by the next write.
-    write_file(folder.root() / "settings.json.tmp", "left over from a killed run");
     ASSERT_TRUE(platform::replace_file(file, "first"));
     std::string big(1 << 20, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = char(i * 7);
     const auto replaced = platform::replace_file(file, big);
     ASSERT_TRUE(replaced) << replaced.error();
     EXPECT_EQ(read_file(file), big);
-    EXPECT_FALSE(fs::exists(folder.root() / "settings.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.root()), fs::directory_iterator()), 1);
 
     const auto no_folder = platform::replace_file(folder.root() / "missing" / "x.ani", "x");
     ASSERT_FALSE(no_folder.ok());
