@@ -65,12 +65,18 @@ std::string sanitize_id(std::string_view id) {
     return out;
 }
 
+std::optional<std::filesystem::path> custom_dir() {
+    auto dir = config::settings_dir();
+    if (!dir) return std::nullopt;
+    return *dir / "custom";
+}
+
 std::optional<std::filesystem::path> custom_path(std::string_view id) {
     const std::string file_id = sanitize_id(id);
     if (file_id.empty()) return std::nullopt;
-    auto dir = config::settings_dir();
+    auto dir = custom_dir();
     if (!dir) return std::nullopt;
-    return *dir / "custom" / (file_id + ".json");
+    return *dir / (file_id + ".json");
 }
 
 morlo::Status save_custom(const config::PixelArt& art) {

@@ -17,6 +17,9 @@ namespace library {
 // The id with everything but A–Z, a–z and 0–9 removed, order kept.
 std::string sanitize_id(std::string_view id);
 
+// settings folder / "custom"; none without a settings folder. Creates nothing.
+std::optional<std::filesystem::path> custom_dir();
+
 // settings folder / "custom" / "{file id}.json"; none when the file id is
 // empty or there is no settings folder. Creates nothing.
 std::optional<std::filesystem::path> custom_path(std::string_view id);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/settings.h"
+#include "library/leftover_files.h"
 #include "main/window.h"
 #include "platform/install/installer.h"
 #include "platform/platform.h"
@@ -27,6 +28,7 @@ int finish_option(const morlo::Status& status) {
 
 int main(std::span<const std::string> args) {
     config::Settings settings = config::load_settings();
+    library::remove_leftover_files();
 
     // "--apply" wins over "--restore" wherever each stands in the list.
     if (has_option(args, "--apply")) {

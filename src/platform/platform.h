@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "base/result.h"
 
@@ -17,6 +18,10 @@ namespace platform {
 // The per-user roaming application-data folder ($XDG_CONFIG_HOME or
 // ~/.config on Linux); none when the system does not report one.
 std::optional<std::filesystem::path> roaming_app_data_dir();
+
+// The folders in which the door keeps files of its own: the Linux stand-in's
+// folder; none on Windows, where the system keeps that state.
+std::vector<std::filesystem::path> door_folders();
 
 // Renames a folder to a new name within the same parent.
 morlo::Status move_folder(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -16,18 +17,25 @@
 #include "platform/files.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
+#include "support/temporary_files.h"
 
 using namespace testing_support;
+using namespace std::chrono_literals;
 
 namespace {
 
 std::filesystem::path settings_folder(const TempHome& home) { return home.config() / "Morlo"; }
 
+// The folders "--apply" writes files in.
+std::vector<std::filesystem::path> program_folders(const TempHome& home) {
+    return {settings_folder(home), home.state() / "morlo-standin"};
+}
+
 // Every animated-cursor file the program left in the settings folder and the
 // stand-in's folder: the names of those the strict reader rejects.
 std::vector<std::string> damaged_cursor_files(const TempHome& home) {
     std::vector<std::string> damaged;
-    for (const auto& folder : {settings_folder(home), home.state() / "morlo-standin"}) {
+    for (const auto& folder : program_folders(home)) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
             if (entry.path().extension() != ".ani") continue;
@@ -129,4 +137,51 @@ TEST(ApplyHostileFiles, KillingApplyNeverLeavesAHalfWrittenCursorFile) {
         waitpid(pid, &status, 0);
         ASSERT_EQ(damaged_cursor_files(home), std::vector<std::string>{}) << "kill " << kill_number;
     }
+
+    // What the killed runs left goes at the next start, once it is older than
+    // a minute: the test ages it rather than waiting.
+    std::size_t left = 0;
+    for (const auto& folder : program_folders(home)) {
+        for (const auto& name : temporary_files_in(folder)) {
+            std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - 2min);
+            ++left;
+        }
+    }
+    std::printf("the killed runs left %zu temporary files\n", left);
+    auto last = run_program("morlo", {"--apply"}, home.root());
+    ASSERT_EQ(last.exit_code, 0) << last.err;
+    for (const auto& folder : program_folders(home))
+        EXPECT_EQ(temporary_files_in(folder), std::vector<std::string>{}) << folder;
+}
+
+TEST(ApplyHostileFiles, TwoAppliesStartedTogetherBothSucceed) {
+    // The sign-in "--apply" still running when the window applies on launch,
+    // or two "--apply" at once: each writes the same fourteen files.
+    TempHome home;
+    write_file(settings_folder(home) / "settings.json",
+               R"({"cursor": {"anim": "Spinner"}, "replace_all": true})");
+    for (int pair = 0; pair < 40; ++pair) {
+        const pid_t first = start_apply();
+        const pid_t second = start_apply();
+        ASSERT_GT(first, 0);
+        ASSERT_GT(second, 0);
+        for (const pid_t pid : {first, second}) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair << ", status " << status;
+        }
+        ASSERT_EQ(damaged_cursor_files(home), std::vector<std::string>{}) << "pair " << pair;
+    }
+    // Every cursor file left reads back with the development tool too.
+    std::size_t files = 0;
+    for (const auto& folder : program_folders(home)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".ani") continue;
+            auto info = run_program("morlo-tool", {"ani-info", entry.path().string()}, home.root());
+            EXPECT_EQ(info.exit_code, 0) << entry.path() << ": " << info.err;
+            ++files;
+        }
+        EXPECT_EQ(temporary_files_in(folder), std::vector<std::string>{}) << folder;
+    }
+    EXPECT_EQ(files, 28u);
 }

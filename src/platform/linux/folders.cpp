@@ -11,6 +11,11 @@ std::optional<std::filesystem::path> roaming_app_data_dir() {
     return std::nullopt;
 }
 
+std::vector<std::filesystem::path> door_folders() {
+    if (auto dir = standin::state_dir()) return {*dir};
+    return {};
+}
+
 morlo::Status move_folder(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);

@@ -17,6 +17,8 @@ std::optional<std::filesystem::path> roaming_app_data_dir() {
     return dir;
 }
 
+std::vector<std::filesystem::path> door_folders() { return {}; }
+
 morlo::Status move_folder(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (!MoveFileExW(from.c_str(), to.c_str(), 0)) return morlo::fail(os_error_text(static_cast<int>(GetLastError())));
     return {};
