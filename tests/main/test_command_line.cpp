@@ -90,6 +90,17 @@ TEST(CommandLine, ApplyInstallsTheSavedDesignAndRestoreRemovesIt) {
     }
 }
 
+TEST(CommandLine, AFolderOfACursorLikeNameBlocksNeitherApplyNorRestore) {
+    TempHome home;
+    write_file(standin(home) / "cursor-99" / "notes.txt", "someone's");
+    for (const char* option : {"--apply", "--restore"}) {
+        auto run = run_program("morlo", {option}, home.root());
+        EXPECT_EQ(run.exit_code, 0) << option;
+        EXPECT_EQ(run.err, "") << option;
+    }
+    EXPECT_EQ(read_file(standin(home) / "cursor-99" / "notes.txt"), "someone's");
+}
+
 TEST(CommandLine, AFailedApplyPrintsOneLineAndExitsWithOne) {
     TempHome home;
     write_file(home.config() / "Morlo" / "settings.json", "{\"cursor\": {\"shape\": \"Image\"}}");

@@ -119,3 +119,26 @@ TEST(StandinCursors, RestoreRemovesOnlyTheCursorFiles) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"dpi", "run-key"}));
 }
+
+TEST(StandinCursors, FoldersAndOtherFilesOfSimilarNamesAreLeftAlone) {
+    // Only "cursor-{id}.cur" and "cursor-{id}.ani" files are the stand-in's;
+    // what else stands in its folder blocks neither installing nor restoring.
+    TempHome home;
+    write_file(standin(home) / "cursor-99" / "inside", "someone's");
+    fs::create_directories(standin(home) / "cursor-32513.ani");
+    write_file(standin(home) / "cursor-notes.txt", "someone's");
+    write_file(standin(home) / "cursor-32512.cur.bak", "someone's");
+
+    auto still = platform::cursor_from_frame(patterned_frame(2, 2, 0, 0));
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(platform::set_system_cursor(std::move(*still), 32513));
+    EXPECT_TRUE(fs::is_directory(standin(home) / "cursor-32513.ani"));
+
+    ASSERT_TRUE(platform::restore_default_cursors());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(standin(home))) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"cursor-32512.cur.bak", "cursor-32513.ani", "cursor-99",
+                                              "cursor-notes.txt"}));
+    EXPECT_EQ(read_file(standin(home) / "cursor-99" / "inside"), "someone's");
+}

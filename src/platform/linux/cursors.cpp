@@ -30,7 +30,17 @@ std::string_view as_text(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-bool is_cursor_file(const std::filesystem::path& p) { return p.filename().string().starts_with("cursor-"); }
+// "cursor-{id}.cur" or "cursor-{id}.ani", and a regular file: what the
+// stand-in writes. A folder or a file of another name there is someone else's.
+bool is_cursor_file(const std::filesystem::path& p) {
+    const std::string stem = p.stem().string();
+    const std::string extension = p.extension().string();
+    if (!stem.starts_with("cursor-") || (extension != ".cur" && extension != ".ani")) return false;
+    const std::string id = stem.substr(7);
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() == std::filesystem::file_type::regular;
+}
 
 }  // namespace
 
@@ -59,7 +69,7 @@ morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id) {
     if (!written) return morlo::fail("SetSystemCursor failed: " + written.error());
     // A role holds one cursor: drop the file of the other kind.
     const char* other = std::string_view(cursor->extension) == "cur" ? ".ani" : ".cur";
-    std::filesystem::remove(*dir / (stem + other), ec);
+    if (is_cursor_file(*dir / (stem + other))) std::filesystem::remove(*dir / (stem + other), ec);
     return {};
 }
 
