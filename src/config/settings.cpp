@@ -6,6 +6,7 @@
 #include <atomic>
 #include <system_error>
 
+#include "config/damaged_copies.h"
 #include "config/enum_json.h"
 #include "config/json_record.h"
 #include "config/text_encoding.h"
@@ -20,7 +21,6 @@ constexpr std::array<std::string_view, 6> settings_keys{
 };
 
 constexpr std::string_view settings_file = "settings.json";
-constexpr std::string_view backup_file = "settings.json.bad";
 
 // Set by load_settings when settings.json existed but could not be read;
 // the next save first moves that file aside. Process-wide: the settings
@@ -146,11 +146,7 @@ morlo::Status save_settings(const Settings& settings) {
     if (unreadable_file_on_disk.load()) {
         // The user's last saved design is in that file; keep it before the
         // current settings replace it. The flag stays set until it is kept.
-        auto on_disk = std::filesystem::status(file, ec);
-        if (on_disk.type() != std::filesystem::file_type::not_found) {
-            std::filesystem::rename(file, *dir / backup_file, ec);
-            if (ec) return morlo::fail(platform::os_error_text(ec));
-        }
+        if (auto kept = set_damaged_file_aside(file); !kept) return kept;
         unreadable_file_on_disk = false;
     }
     return replace_file(file, *text);

@@ -37,8 +37,9 @@ struct Settings {
 std::optional<std::filesystem::path> settings_dir();
 
 // Never fails: a missing or unreadable settings.json gives the defaults. An
-// unreadable one is remembered so that the next save keeps it as
-// "settings.json.bad" instead of silently replacing it.
+// unreadable one is remembered so that the next save keeps it as a damaged
+// copy ("settings.json.bad", then "settings.json.bad.2", …) instead of
+// silently replacing it.
 Settings load_settings();
 
 // Writes settings.json through a temporary file renamed over the old one, so

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "config/damaged_copies.h"
 #include "config/settings.h"
 #include "config/text_file.h"
 
@@ -11,7 +12,6 @@ namespace library {
 namespace {
 
 constexpr const char* draft_file = "editor-draft.json";
-constexpr const char* backup_file = "editor-draft.json.bad";
 
 // The draft file that load_draft found but could not use, until save_draft
 // has moved it aside. Kept by path so a later settings folder is not confused
@@ -28,12 +28,7 @@ void remember_damaged(const std::filesystem::path& path) {
 bool set_damaged_draft_aside(const std::filesystem::path& path) {
     std::lock_guard lock(damaged_mutex);
     if (damaged_draft != path) return true;
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (status.type() != std::filesystem::file_type::not_found) {
-        std::filesystem::rename(path, path.parent_path() / backup_file, ec);
-        if (ec) return false;
-    }
+    if (!config::set_damaged_file_aside(path)) return false;
     damaged_draft.reset();
     return true;
 }

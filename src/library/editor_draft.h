@@ -10,8 +10,9 @@ namespace library {
 
 // The draft when it reads, parses and is a valid picture; none otherwise.
 // A draft that exists but fails any of these is remembered, so the next
-// save_draft first keeps it as "editor-draft.json.bad" (the user's unsaved
-// drawing may still be recovered from it).
+// save_draft first keeps it as a damaged copy ("editor-draft.json.bad", then
+// "editor-draft.json.bad.2", …): the user's unsaved drawing may still be
+// recovered from it.
 std::optional<config::PixelArt> load_draft();
 
 // Writes the draft through a temporary file renamed over the old one. Every

@@ -26,6 +26,10 @@ std::vector<std::filesystem::path> door_folders();
 // Renames a folder to a new name within the same parent.
 morlo::Status move_folder(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Renames a file to a name within the same folder that is not taken; fails
+// with the system's text, and changes nothing, when `to` already exists.
+morlo::Status move_file_to_new_name(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The system's message for an error with its number: "{message} (os error {n})".
 std::string os_error_text(int code);
 std::string os_error_text(const std::error_code& ec);

@@ -166,11 +166,12 @@ TEST_F(SettingsFolder, UnreadableFileIsKeptAsBadBeforeTheFirstSave) {
     EXPECT_EQ(read_file(backup_file()), broken);
     EXPECT_EQ(config::load_settings(), changed);
 
-    // A new unreadable file replaces the one backup.
+    // A new unreadable file is kept beside the older one, never over it.
     write_file(settings_file(), "\xff\xfe not text");
     EXPECT_EQ(config::load_settings(), Settings{});
     ASSERT_TRUE(config::save_settings(Settings{}).ok());
-    EXPECT_EQ(read_file(backup_file()), "\xff\xfe not text");
+    EXPECT_EQ(read_file(backup_file()), broken);
+    EXPECT_EQ(read_file(folder() / "settings.json.bad.2"), "\xff\xfe not text");
 }
 
 TEST_F(SettingsFolder, SpecialAndHugeFilesLoadAsTheDefaults) {

@@ -87,6 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"NoFrames", "{\"frames\":[]}"}, Damaged{"Empty", ""}),
     [](const testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
 
+TEST_F(EditorDraft, TwoDamagedDraftsInARowAreBothKept) {
+    for (const char* damaged : {"first garbage", "second garbage"}) {
+        write_file(draft(), damaged);
+        EXPECT_FALSE(library::load_draft().has_value());
+        library::save_draft(drawing(4, 4));
+    }
+    EXPECT_EQ(read_file(backup()), "first garbage");
+    EXPECT_EQ(read_file(settings() / "editor-draft.json.bad.2"), "second garbage");
+}
+
 TEST_F(EditorDraft, AGoodOrMissingDraftIsNeverBackedUp) {
     library::save_draft(drawing(3, 3));
     ASSERT_TRUE(library::load_draft().has_value());

@@ -24,6 +24,13 @@ morlo::Status move_folder(const std::filesystem::path& from, const std::filesyst
     return {};
 }
 
+morlo::Status move_file_to_new_name(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists.
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return morlo::fail(os_error_text(static_cast<int>(GetLastError())));
+    return {};
+}
+
 std::string os_error_text(int code) {
     wchar_t* buffer = nullptr;
     DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |

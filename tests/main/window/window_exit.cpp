@@ -5,39 +5,11 @@
 //
 //   morlo_window_exit PATH-TO-MORLO
 
-#include <X11/Xlib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <thread>
+
+#include "window_session.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// Whether a top-level window of that name exists on the display.
-bool window_named(Display* display, const char* name) {
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* title = nullptr;
-        if (XFetchName(display, children[i], &title) && title) {
-            found = std::strcmp(title, name) == 0;
-            XFree(title);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
 
 int fail(const char* message) {
     std::fprintf(stderr, "%s\n", message);
@@ -52,43 +24,9 @@ int main(int argc, char** argv) {
     const auto config = home / "config", state = home / "state";
     std::filesystem::create_directories(home);
 
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return fail("no display: run under xvfb-run");
-
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("XDG_STATE_HOME", state.c_str(), 1);
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
-        _exit(127);
-    }
-
-    bool shown = false;
-    for (auto waited = 0ms; waited < 30s && !shown; waited += 100ms) {
-        std::this_thread::sleep_for(100ms);
-        shown = window_named(display, "Morlo");
-    }
-    XCloseDisplay(display);
-    if (!shown) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        return fail("no window named \"Morlo\" appeared");
-    }
-    // Let it draw a few frames first.
-    std::this_thread::sleep_for(500ms);
-    kill(child, SIGTERM);
-
-    int status = 0;
-    bool ended = false;
-    for (auto waited = 0ms; waited < 30s && !ended; waited += 50ms) {
-        ended = waitpid(child, &status, WNOHANG) == child;
-        if (!ended) std::this_thread::sleep_for(50ms);
-    }
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        return fail("the program did not end after SIGTERM");
-    }
+    const auto outcome = window_session::open_and_close(argv[1], config, state);
+    if (!outcome.failure.empty()) return fail(outcome.failure.c_str());
+    const int status = outcome.status;
     int failures = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "exit status %d, expected a normal exit with code 0\n", status);

@@ -1,0 +1,55 @@
+// Two damaged settings.json and editor-draft.json files in a row, each
+// followed by opening and closing the window: every damaged text stays on
+// disk beside the files the program wrote in their place.
+//
+//   morlo_damaged_files_window PATH-TO-MORLO
+
+#include <cstdio>
+
+#include "support/files.h"
+#include "window_session.h"
+
+using testing_support::read_file;
+using testing_support::write_file;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: morlo_damaged_files_window PATH-TO-MORLO\n");
+        return 1;
+    }
+    const auto home = std::filesystem::temp_directory_path() / ("morlo-damaged-" + std::to_string(::getpid()));
+    const auto config = home / "config", folder = config / "Morlo";
+    int failures = 0;
+    const char* runs[] = {"first", "second"};
+    for (const char* run : runs) {
+        write_file(folder / "settings.json", std::string("{\"replace_all\": true, ") + run + " damaged");
+        write_file(folder / "editor-draft.json", std::string("{\"w\": 0, \"run\": \"") + run + "\"}");
+        const auto outcome = window_session::open_and_close(argv[1], config, home / "state");
+        if (!outcome.failure.empty() || !WIFEXITED(outcome.status) || WEXITSTATUS(outcome.status) != 0) {
+            std::fprintf(stderr, "%s run: %s (status %d)\n", run, outcome.failure.c_str(), outcome.status);
+            ++failures;
+        }
+    }
+    const std::pair<const char*, std::string> kept[] = {
+        {"settings.json.bad", "{\"replace_all\": true, first damaged"},
+        {"settings.json.bad.2", "{\"replace_all\": true, second damaged"},
+        {"editor-draft.json.bad", "{\"w\": 0, \"run\": \"first\"}"},
+        {"editor-draft.json.bad.2", "{\"w\": 0, \"run\": \"second\"}"},
+    };
+    for (const auto& [name, text] : kept) {
+        if (read_file(folder / name) != text) {
+            std::fprintf(stderr, "%s does not hold the damaged text \"%s\"\n", name, text.c_str());
+            ++failures;
+        }
+    }
+    for (const char* written : {"settings.json", "editor-draft.json"}) {
+        if (read_file(folder / written).rfind("{", 0) != 0) {
+            std::fprintf(stderr, "%s was not written anew\n", written);
+            ++failures;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    if (failures == 0) std::printf("both damaged settings and drafts kept as .bad and .bad.2\n");
+    return failures == 0 ? 0 : 1;
+}
