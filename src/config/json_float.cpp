@@ -71,4 +71,12 @@ std::string format_f32(float value) { return shortest(value, -6, 13); }
 
 std::string format_f64(double value) { return shortest(value, -5, 16); }
 
+std::string field_value_text(std::string_view field, float value) {
+    std::string text(field);
+    text += ' ';
+    if (std::isnan(value)) return text + "NaN";
+    if (std::isinf(value)) return text + (value < 0 ? "-inf" : "inf");
+    return text + format_f32(value);
+}
+
 }  // namespace config

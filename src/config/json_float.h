@@ -2,6 +2,7 @@
 // Number texts of the JSON files and of the reader's messages.
 
 #include <string>
+#include <string_view>
 
 namespace config {
 
@@ -13,5 +14,10 @@ std::string format_f32(float value);
 // The same rule for a 64-bit value, plain between 1e-5 and 1e16; messages
 // quote a number found in the text this way ("floating point `255.0`").
 std::string format_f64(double value);
+
+// A design field and its value as messages name them: "size 1e30",
+// "outline_width -2.5", "rotation inf" ("inf", "-inf" or "NaN" for a value
+// that is not finite).
+std::string field_value_text(std::string_view field, float value);
 
 }  // namespace config

@@ -110,6 +110,29 @@ TEST(CommandLine, AFailedApplyPrintsOneLineAndExitsWithOne) {
     EXPECT_EQ(run.out, "");
 }
 
+TEST(CommandLine, ANumberOutOfRangeIsNamedWithItsValue) {
+    // 1e39 and 1e308 are beyond the 32-bit range and read as infinity.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"size": 1e39})", "morlo: bad path: size inf is not a finite number\n"},
+        {R"({"size": 1e308})", "morlo: bad path: size inf is not a finite number\n"},
+        {R"({"size": 1e30})",
+         "morlo: Cursor is too large to render: size 1e30 is out of range (the cursor would be over 4096 pixels "
+         "across)\n"},
+        {R"({"outline_width": -1e30})",
+         "morlo: cursor too small/large: outline_width -1e30 is out of range (the cursor would have no pixels)\n"},
+    };
+    for (const auto& [design, message] : cases) {
+        for (const char* all : {"false", "true"}) {
+            TempHome home;
+            write_file(home.config() / "Morlo" / "settings.json",
+                       "{\"cursor\": " + design + ", \"replace_all\": " + all + "}");
+            auto run = run_program("morlo", {"--apply"}, home.root());
+            EXPECT_EQ(run.exit_code, 1) << design;
+            EXPECT_EQ(run.err, message) << design << ", all cursor types " << all;
+        }
+    }
+}
+
 TEST(CommandLine, FormerSettingsFolderIsMovedIntoPlace) {
     TempHome home;
     write_file(home.config() / "Vantrel" / "settings.json", "{\"replace_all\": true}");

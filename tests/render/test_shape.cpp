@@ -149,17 +149,24 @@ TEST(StillShape, NoOutlineMeansNoDarkRim) {
 TEST(StillShape, UnusableNumbersAreErrorsNotFrames) {
     struct Case {
         void (*change)(CursorConfig&);
-        const char* message;
+        std::string message;
     };
+    // Each message names the field and its value.
+    const std::string too_large = " is out of range (the cursor would be over 4096 pixels across)";
     const Case cases[] = {
-        {[](CursorConfig& d) { d.size = NAN; }, "bad path"},
-        {[](CursorConfig& d) { d.size = INFINITY; }, "bad path"},
-        {[](CursorConfig& d) { d.rotation = NAN; }, "bad path"},
-        {[](CursorConfig& d) { d.outline_width = INFINITY; }, "bad path"},
-        {[](CursorConfig& d) { d.glow = true, d.glow_size = NAN; }, "bad path"},
-        {[](CursorConfig& d) { d.size = 1e6f; }, "Cursor is too large to render"},
-        {[](CursorConfig& d) { d.outline_width = 1e7f; }, "Cursor is too large to render"},
-        {[](CursorConfig& d) { d.glow = true, d.glow_size = 3000; }, "Cursor is too large to render"},
+        {[](CursorConfig& d) { d.size = NAN; }, "bad path: size NaN is not a finite number"},
+        {[](CursorConfig& d) { d.size = INFINITY; }, "bad path: size inf is not a finite number"},
+        {[](CursorConfig& d) { d.rotation = NAN; }, "bad path: rotation NaN is not a finite number"},
+        {[](CursorConfig& d) { d.outline_width = INFINITY; }, "bad path: outline_width inf is not a finite number"},
+        {[](CursorConfig& d) { d.thickness = -INFINITY; }, "bad path: thickness -inf is not a finite number"},
+        {[](CursorConfig& d) { d.glow = true, d.glow_size = NAN; }, "bad path: glow_size NaN is not a finite number"},
+        {[](CursorConfig& d) { d.size = 1e6f; }, "Cursor is too large to render: size 1000000.0" + too_large},
+        {[](CursorConfig& d) { d.outline_width = 1e7f; },
+         "Cursor is too large to render: outline_width 10000000.0" + too_large},
+        {[](CursorConfig& d) { d.glow = true, d.glow_size = 3000; },
+         "Cursor is too large to render: glow_size 3000.0" + too_large},
+        {[](CursorConfig& d) { d.outline_width = -1e30f; },
+         "cursor too small/large: outline_width -1e30 is out of range (the cursor would have no pixels)"},
     };
     for (const auto& c : cases) {
         CursorConfig d;
@@ -168,6 +175,14 @@ TEST(StillShape, UnusableNumbersAreErrorsNotFrames) {
         ASSERT_FALSE(f);
         EXPECT_EQ(f.error(), c.message);
     }
+    // A size that is finite but not once scaled.
+    CursorConfig huge;
+    huge.size = 3e38f;
+    EXPECT_EQ(render::render_shape(huge, 2.0f).error(), "Cursor is too large to render: size 3e38" + too_large);
+    // A glow that is off does not count, however large.
+    CursorConfig no_glow;
+    no_glow.glow_size = INFINITY;
+    EXPECT_TRUE(render::render_shape(no_glow, 1.0f));
 }
 
 TEST(StillShape, SameDesignSamePixels) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/saturate.h"
+#include "config/json_float.h"
 #include "render/image/lanczos.h"
 #include "raster/draw_pixmap.h"
 #include "raster/pixmap.h"
@@ -39,6 +40,9 @@ morlo::Result<Frame> render_image_frame(const DecodedFrame& decoded, const confi
 
     const float fw = float(w), fh = float(h);
     const raster::Transform rotate = raster::Transform::from_rotate_at(design.rotation, fw / 2.0f, fh / 2.0f);
+    if (!std::isfinite(design.rotation))
+        return morlo::fail("bad transform: " + config::field_value_text("rotation", design.rotation) +
+                           " is not a finite number");
     if (!rotate.is_finite()) return morlo::fail("bad transform");
     const raster::Point corners[4] = {rotate.map_point({0.0f, 0.0f}), rotate.map_point({fw, 0.0f}),
                                       rotate.map_point({0.0f, fh}), rotate.map_point({fw, fh})};

@@ -92,10 +92,14 @@ TEST(ImageFrame, RotatedFramesAreDeterministicAndBadAnglesFail) {
     EXPECT_EQ(a->rgba, b->rgba);
     EXPECT_EQ(pixel_at(a->rgba, a->width, a->width / 2, a->height / 2), (Px{200, 40, 10, 255}));
 
-    for (float bad : {NAN, INFINITY}) {
+    const std::pair<float, const char*> bad_angles[] = {
+        {NAN, "bad transform: rotation NaN is not a finite number"},
+        {INFINITY, "bad transform: rotation inf is not a finite number"},
+    };
+    for (const auto& [bad, message] : bad_angles) {
         auto frame = render::render_image_frame(opaque(40, 20), image_design(32, bad), 1.0f);
         ASSERT_FALSE(frame.ok());
-        EXPECT_EQ(frame.error(), "bad transform");
+        EXPECT_EQ(frame.error(), message);
     }
 }
 
