@@ -24,6 +24,9 @@ public:
         return reinterpret_cast<ImTextureID>(std::uintptr_t{1});
     }
     void release(ImTextureID) override {}
+    void replace(ImTextureID, std::uint32_t, std::uint32_t, std::span<const std::uint8_t> rgba) override {
+        benchmark::DoNotOptimize(rgba.data());
+    }
 };
 
 editor::CanvasGeometry unit_cells() {

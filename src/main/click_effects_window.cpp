@@ -124,11 +124,16 @@ void refresh_stills(AppState& state, std::uint32_t rgb, std::uint32_t side) {
     state.fx_preview_frames = click_effect_frames(*state.services.textures, rgb, side);
 }
 
+// The one live texture is made on first use; afterwards its pixels are
+// replaced, unless the display's scale changed its size.
 void play_live(AppState& state, ClickEffect kind, std::uint32_t rgb, std::uint32_t side) {
     const float progress = hover_progress(ImGui::GetTime() * 1000.0, clickfx::duration_ms(kind));
     if (side > 0 && state.services.textures != nullptr) {
-        if (const auto frame = effect_picture(kind, rgb, progress, side))
-            state.fx_live_texture = upload_picture(*state.services.textures, "fx-live", *frame);
+        if (const auto frame = effect_picture(kind, rgb, progress, side)) {
+            auto& live = state.fx_live_texture;
+            if (!live || !live->replace(frame->width, frame->height, frame->rgba))
+                live = upload_picture(*state.services.textures, "fx-live", *frame);
+        }
     }
     theme::request_repaint_after(0);
 }
@@ -239,7 +244,7 @@ void click_effects_window(AppState& state, float list_height) {
     ImGui::Dummy(ImVec2(click_effects_width, 0));
     const std::string intro = std::to_string(clickfx::kind_count) +
                               " effects. Hover to preview, click to use. They play in your cursor's colour.";
-    ui::label(intro, 13, theme::muted_text);
+    ui::label(intro, theme::body.size, theme::muted_text);
     ui::gap(8);
     click_effect_categories(state.effect_category);
     ui::gap(10);

@@ -28,6 +28,15 @@ ImTextureID GlTextures::upload(const std::string&, std::uint32_t width, std::uin
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id));
 }
 
+void GlTextures::replace(ImTextureID id, std::uint32_t width, std::uint32_t height,
+                         std::span<const std::uint8_t> rgba) {
+    if (rgba.size() < std::size_t{width} * height * 4) return;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id)));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
+                    GL_UNSIGNED_BYTE, rgba.data());
+}
+
 void GlTextures::release(ImTextureID id) {
     const auto name = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id));
     glDeleteTextures(1, &name);

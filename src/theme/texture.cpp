@@ -21,6 +21,12 @@ Texture Texture::upload(TextureSink& sink, std::string name, std::uint32_t width
     return t;
 }
 
+bool Texture::replace(std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) const {
+    if (!owned_ || width != owned_->width || height != owned_->height) return false;
+    owned_->sink->replace(owned_->id, width, height, rgba);
+    return true;
+}
+
 const std::string& Texture::name() const {
     static const std::string none;
     return owned_ ? owned_->name : none;

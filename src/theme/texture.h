@@ -21,6 +21,10 @@ public:
     virtual ImTextureID upload(const std::string& name, std::uint32_t width, std::uint32_t height,
                                std::span<const std::uint8_t> rgba, TextureFilter filter) = 0;
     virtual void release(ImTextureID id) = 0;
+    // New pixels for a texture of that size, in place: the texture keeps its
+    // id and filter.
+    virtual void replace(ImTextureID id, std::uint32_t width, std::uint32_t height,
+                         std::span<const std::uint8_t> rgba) = 0;
 };
 
 class Texture {
@@ -36,6 +40,9 @@ public:
     // Bytes on the card: four per pixel.
     std::uint64_t bytes() const { return std::uint64_t{width()} * height() * 4; }
     const std::string& name() const;
+    // The same picture size with new pixels; false, changing nothing, when
+    // there is no texture or the size differs.
+    bool replace(std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) const;
 
 private:
     struct Owned {

@@ -27,6 +27,7 @@ public:
         return reinterpret_cast<ImTextureID>(++next);
     }
     void release(ImTextureID) override {}
+    void replace(ImTextureID, std::uint32_t, std::uint32_t, std::span<const std::uint8_t>) override {}
 
     std::map<std::string, int> uploads;
     std::map<std::string, std::uint8_t> first_red;

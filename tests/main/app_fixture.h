@@ -33,6 +33,9 @@ public:
         return reinterpret_cast<ImTextureID>(next++);
     }
     void release(ImTextureID id) override { live.erase(reinterpret_cast<std::uintptr_t>(id)); }
+    void replace(ImTextureID id, std::uint32_t, std::uint32_t, std::span<const std::uint8_t>) override {
+        replaced.push_back(live.at(reinterpret_cast<std::uintptr_t>(id)).name);
+    }
     // Uploaded names starting with the prefix, in upload order.
     std::vector<std::string> named(const std::string& prefix) const {
         std::vector<std::string> out;
@@ -43,6 +46,7 @@ public:
 
     std::map<std::uintptr_t, Live> live;
     std::vector<std::string> uploaded;
+    std::vector<std::string> replaced;  // names, one per replacement of pixels
     std::uintptr_t next = 1;
 };
 

@@ -160,6 +160,10 @@ TEST(ClickEffectsWindowUi, TheHoveredTilePlaysThroughTheOneLiveTexture) {
     std::size_t live = 0;
     for (const auto& [id, t] : w.h.textures.live) live += t.name == "fx-live";
     EXPECT_EQ(live, 1u);
+    // Made once; every frame after that replaces its pixels.
+    w.frame();
+    EXPECT_EQ(w.h.textures.named("fx-live").size(), 1u);
+    EXPECT_EQ(w.h.textures.replaced, (std::vector<std::string>{"fx-live", "fx-live"}));
 }
 
 TEST(ClickEffectsWindowUi, NewClickColourOrScaleMakesTheStillsAgain) {
