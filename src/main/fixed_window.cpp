@@ -1,8 +1,11 @@
 #include "main/fixed_window.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "main/ui_draw.h"
 #include "theme/colors.h"
@@ -58,17 +61,29 @@ bool title_row(const char* title, float width) {
     return closed;
 }
 
+// Where the window goes this frame: at its anchor, or, keeping its top,
+// under its top edge of the last frame. A window measuring itself (hidden
+// in its first frame) has not found its place yet.
+std::pair<ImVec2, ImVec2> placement(const FixedWindow& w, const char* id) {
+    const ImGuiWindow* shown = w.keep_top ? ImGui::FindWindowByName(id) : nullptr;
+    if (!shown || !shown->WasActive || shown->Hidden) return {w.anchor, w.pivot};
+    const float lowest = ImGui::GetIO().DisplaySize.y - shown->Size.y;
+    const float top = std::max(0.0f, std::min(shown->Pos.y, lowest));
+    return {ImVec2(w.anchor.x, top), ImVec2(w.pivot.x, 0)};
+}
+
 }  // namespace
 
 bool fixed_window(const FixedWindow& w, const std::function<void()>& content) {
-    ImGui::SetNextWindowPos(w.anchor, ImGuiCond_Always, w.pivot);
+    const std::string id = std::string(w.title) + "##window";
+    const auto [anchor, pivot] = placement(w, id.c_str());
+    ImGui::SetNextWindowPos(anchor, ImGuiCond_Always, pivot);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(w.margin, w.margin));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
                                    ImGuiWindowFlags_NoScrollbar;
-    const std::string id = std::string(w.title) + "##window";
     const bool shown = ImGui::Begin(id.c_str(), nullptr, flags);
     ImGui::PopStyleVar(2);
     bool open = true;

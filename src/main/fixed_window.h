@@ -17,6 +17,9 @@ struct FixedWindow {
     ImVec2 pivot;   // (0, 0) top-left … (1, 1) bottom-right of the window
     float margin;   // inner margin on every side
     float content_width;
+    // Once shown, the window keeps its top edge where it opened and only its
+    // height follows the content (it still never passes the screen's bottom).
+    bool keep_top = false;
 };
 
 // Draws the window around `content`; false once its close button was clicked.

@@ -160,7 +160,7 @@ void draw_panels(AppState& state, const FrameInput& in) {
                                            [&] { settings_window(state); });
     if (state.click_effects_open)
         state.click_effects_open = fixed_window(
-            {"Click effects", ImVec2(screen.x / 2, screen.y / 2), ImVec2(0.5f, 0.5f), 18, click_effects_width},
+            {"Click effects", ImVec2(screen.x / 2, screen.y / 2), ImVec2(0.5f, 0.5f), 18, click_effects_width, true},
             [&] { click_effects_window(state, click_effect_list_height(screen.y)); });
     if (in.files_hovering) drop_overlay();
 }

@@ -204,3 +204,29 @@ TEST(ClickEffectCardUi, OpensTheWindowAndNeverWearsTheAccentBorder) {
     for (float y = min.y; y < min.y + 60 && !opened; y += 2) ui.click(ImVec2(min.x + 50 + 4 + 30, y), min, max, draw);
     EXPECT_TRUE(opened);
 }
+
+TEST(ClickEffectsWindowUi, TheWindowKeepsItsTopWhenTheCategoryChangesAndOpensCentred) {
+    Harness h;
+    app::AppState state = h.create();
+    state.click_effects_open = true;
+    Ui ui;
+    for (int i = 0; i < 3; ++i) ui.frame(state);
+    ImGuiWindow* w = Ui::window("Click effects##window");
+    ASSERT_TRUE(w);
+    const float top = w->Pos.y, height = w->Size.y;
+    EXPECT_NEAR(top + height / 2, 400, 1) << "opened around the screen's middle";
+
+    // "Tech" is one row of tiles: the window is lower, its top stays.
+    state.effect_category = 5;
+    for (int i = 0; i < 3; ++i) ui.frame(state);
+    EXPECT_EQ(w->Pos.y, top);
+    EXPECT_LT(w->Size.y, height - 100);
+
+    // Closed and opened again, it is centred for its new height.
+    state.click_effects_open = false;
+    ui.frame(state);
+    state.click_effects_open = true;
+    ui.frame(state);
+    ui.frame(state);
+    EXPECT_NEAR(w->Pos.y + w->Size.y / 2, 400, 1);
+}

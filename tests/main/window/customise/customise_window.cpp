@@ -39,7 +39,8 @@
 //              makes the design that effect
 //   click-effects
 //              the compact view's click-effect card opens "Click effects"
-//              (all categories), the "Tech" chip shows only Tech, and a
+//              (all categories), the "Tech" chip shows only Tech while the
+//              window keeps its top edge, and a
 //              click on its first tile chooses "Glitch", which the overlay
 //              hears of and settings.json holds
 //
@@ -53,6 +54,7 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <stb_image_write.h>
 #include <unistd.h>
 
@@ -959,6 +961,13 @@ void click_effects_scenario(Run& run) {
         return Step::Next;
     });
     settle_and_save(run, "click-effects-all.png", [](app::AppState& st) { return st.fx_preview_frames.has_value(); });
+    auto top = std::make_shared<float>(0);
+    s.add("the window's top", [=](app::AppState&) {
+        const ImGuiWindow* w = ImGui::FindWindowByName("Click effects##window");
+        if (!w) return Step::Fail;
+        *top = w->Pos.y;
+        return Step::Next;
+    });
 
     s.click("click the Tech chip", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
         const Picture pic = grab();
@@ -979,6 +988,12 @@ void click_effects_scenario(Run& run) {
         return Step::Next;
     });
     settle_and_save(run, "click-effects-tech.png", [](app::AppState&) { return true; });
+    s.add("the window kept its top, only its height changed", [=](app::AppState&) {
+        const ImGuiWindow* w = ImGui::FindWindowByName("Click effects##window");
+        if (!w) return Step::Fail;
+        std::printf("  top %.0f, then %.0f\n", *top, w->Pos.y);
+        return check(w->Pos.y == *top, "the window's top stays where it opened") ? Step::Next : Step::Fail;
+    });
 
     s.click("click the first Tech tile", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
         const Picture pic = grab();
