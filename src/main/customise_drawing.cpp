@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "main/ui_draw.h"
 
@@ -18,6 +19,17 @@ ImU32 from_premultiplied(const config::Rgba& c) {
     };
     return IM_COL32(straight(c.r), straight(c.g), straight(c.b), c.a);
 }
+
+namespace {
+
+void whole_text_tooltip(ImVec2 min, ImVec2 max, std::string_view text) {
+    if (!hovering(min, max)) return;
+    ImGui::BeginTooltip();
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::EndTooltip();
+}
+
+}  // namespace
 
 void label_fitted(std::string_view text, float size, ImU32 color, float width, theme::Family family) {
     const ImVec2 full = ui::text_size(family, size, text);
@@ -34,11 +46,17 @@ void label_fitted(std::string_view text, float size, ImU32 color, float width, t
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::Dummy(ImVec2(width, full.y));
-    if (hovering(at, end)) {
-        ImGui::BeginTooltip();
-        ImGui::TextUnformatted(text.data(), text.data() + text.size());
-        ImGui::EndTooltip();
-    }
+    whole_text_tooltip(at, end, text);
+}
+
+void text_centred_fitted(ImDrawList& painter, theme::Family family, float size, ImVec2 centre, float width,
+                         ImU32 color, std::string_view text) {
+    const std::string shown = theme::fitted_text(family, size, text, width);
+    ui::text_centred(painter, family, size, centre, color, shown);
+    if (shown == text) return;
+    const ImVec2 s = ui::text_size(family, size, shown);
+    whole_text_tooltip(ImVec2(centre.x - s.x / 2, centre.y - s.y / 2), ImVec2(centre.x + s.x / 2, centre.y + s.y / 2),
+                       text);
 }
 
 bool hovering(ImVec2 min, ImVec2 max) {

@@ -24,6 +24,12 @@ ImU32 from_premultiplied(const config::Rgba& c);
 void label_fitted(std::string_view text, float size, ImU32 color, float width,
                   theme::Family family = theme::Family::Proportional);
 
+// Text centred on the point, cut with "…" to the width when it is wider
+// (whole characters, as theme::fitted_text); a cut text shows whole as a
+// tooltip while the mouse is over it.
+void text_centred_fitted(ImDrawList& painter, theme::Family family, float size, ImVec2 centre, float width,
+                         ImU32 color, std::string_view text);
+
 // The mouse is over the rectangle in the current window (nothing on top of it).
 bool hovering(ImVec2 min, ImVec2 max);
 

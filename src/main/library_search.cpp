@@ -142,8 +142,14 @@ void search_field(std::string& search_text) {
     ImGui::PushStyleColor(ImGuiCol_FrameBg, IM_COL32(0, 0, 0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, ImGui::GetStyle().FramePadding.y));
-    ImGui::SetNextItemWidth(std::max(1.0f, row.x + row_width - field_left));
-    ImGui::InputTextWithHint("##search", "Search cursors", &search_text);
+    const float field_width = std::max(1.0f, row.x + row_width - field_left);
+    ImGui::SetNextItemWidth(field_width);
+    // A narrow field shortens its hint with "…" and shows it whole on hover.
+    constexpr std::string_view hint = "Search cursors";
+    const auto measure = [](std::string_view s) { return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x; };
+    const std::string shown = theme::fitted_text(hint, field_width, measure);
+    ImGui::InputTextWithHint("##search", shown.c_str(), &search_text);
+    if (shown != hint && search_text.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", hint.data());
     ImGui::PopStyleVar(2);
     ImGui::PopStyleColor();
 }

@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -66,7 +67,8 @@ void role_grid_content(ImDrawList& painter, const RoleSetTextures& set, const th
                                 (cell.picture.top + cell.picture.bottom) / 2);
             draw_frame(painter, *f, ImVec2(centre.x - size.x / 2, centre.y - size.y / 2), size, theme::white);
         }
-        ui::text_centred(painter, theme::Family::Proportional, 12, cell.label_centre, text, role_label(role));
+        text_centred_fitted(painter, theme::Family::Proportional, 12, cell.label_centre, cell.label_width, text,
+                            role_label(role));
     }
 }
 
@@ -121,8 +123,14 @@ void design_content(ImDrawList& painter, const PreviewRender& preview, const the
 const std::array<editor::Choice<std::uint8_t>, 2> role_modes{{{0, "Pointer"}, {1, "Every type"}}};
 
 void role_toggle(AppState& state, const theme::Rect& r) {
-    const theme::Rect box = role_toggle_rect(r);
     constexpr float margin = 3;
+    // Each tile as wide as the wider label and the button's padding; the
+    // tiles 3 apart inside the frame's margin.
+    float label = 0;
+    for (const auto& mode : role_modes)
+        label = std::max(label, ui::text_size(theme::Family::Proportional, 13.5f, mode.label).x);
+    const float least = 2 * (label + 2 * ImGui::GetStyle().FramePadding.x) + 3 + 2 * margin;
+    const theme::Rect box = role_toggle_rect(r, least);
     const float height = margin + theme::control_height + margin;
     ImGui::GetWindowDrawList()->AddRectFilled(corner_min(box), ImVec2(box.right, box.top + height),
                                               IM_COL32(16, 16, 17, 255), 9);

@@ -41,6 +41,7 @@ ImVec2 follow_corner(ImVec2 mouse, ImVec2 hotspot) {
 
 std::vector<RoleCell> role_grid(const theme::Rect& r, std::size_t roles) {
     constexpr std::size_t columns = 7;
+    constexpr float label_gap = 6;
     const theme::Rect inner{r.left + 24, r.top + 52, r.right - 24, r.bottom - 52};
     const std::size_t rows = (roles + columns - 1) / columns;
     const float cw = (inner.right - inner.left) / columns;
@@ -54,7 +55,7 @@ std::vector<RoleCell> role_grid(const theme::Rect& r, std::size_t roles) {
         const float y = y0 + static_cast<float>(k / columns) * u;
         const ImVec2 centre(x + cw / 2, y + u / 2 - 10);
         cells.push_back({{centre.x - side / 2, centre.y - side / 2, centre.x + side / 2, centre.y + side / 2},
-                         ImVec2(x + cw / 2, y + u - 10)});
+                         ImVec2(x + cw / 2, y + u - 10), cw - label_gap});
     }
     return cells;
 }
@@ -80,9 +81,15 @@ std::string_view role_label(platform::CursorRole role) {
     return {};
 }
 
-theme::Rect role_toggle_rect(const theme::Rect& r) {
+theme::Rect role_toggle_rect(const theme::Rect& r, float least_width) {
+    constexpr float widest = 250, gap = 8, inset = 14;
+    const float top = r.bottom - 50, bottom = r.bottom - 14;
     const float centre = (r.left + r.right) / 2;
-    return {centre - 125, r.bottom - 50, centre + 125, r.bottom - 14};
+    const float limit = backdrop_button_rect(r, 2).left - gap;
+    const float width = std::min(widest, 2 * (limit - centre));
+    if (width >= least_width) return {centre - width / 2, top, centre + width / 2, bottom};
+    const float left = std::max(r.left + inset, limit - least_width);
+    return {left, top, std::max(left, limit), bottom};
 }
 
 theme::Rect backdrop_button_rect(const theme::Rect& r, int i) {

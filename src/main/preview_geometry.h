@@ -47,6 +47,7 @@ ImVec2 follow_corner(ImVec2 mouse, ImVec2 hotspot);
 struct RoleCell {
     theme::Rect picture;  // the square the role's frame is fitted into
     ImVec2 label_centre;
+    float label_width = 0;  // the column less a gap: a longer label is shortened
 };
 
 // Seven columns inside R less 24 at the sides and 52 above and below; rows
@@ -55,8 +56,10 @@ std::vector<RoleCell> role_grid(const theme::Rect& r, std::size_t roles);
 
 std::string_view role_label(platform::CursorRole role);
 
-// The "Pointer" / "Every type" toggle: 250 × 36, centred, 14 above R's bottom.
-theme::Rect role_toggle_rect(const theme::Rect& r);
+// The "Pointer" / "Every type" toggle: 250 × 36, centred, 14 above R's
+// bottom. It never comes nearer than 8 to the backdrop buttons: short of
+// room it first narrows, down to `least_width`, then moves left of the centre.
+theme::Rect role_toggle_rect(const theme::Rect& r, float least_width);
 
 // Backdrop button i (0 Checker, 1 Light, 2 Dark), 28 × 28 from the bottom-right.
 theme::Rect backdrop_button_rect(const theme::Rect& r, int i);

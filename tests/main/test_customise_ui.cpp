@@ -273,6 +273,19 @@ struct Preview {
 
 constexpr ImU32 cross = IM_COL32(255, 60, 80, 255);
 
+// Sets for the design: every role the design's own square.
+void answer_sets_with_squares(Harness& h) {
+    h.set_worker = [](morlo::Sender<set::SetAnswer> tx, config::CursorConfig d, float scale) {
+        set::SetAnswer a;
+        set::CursorSet roles;
+        for (const auto& row : platform::cursor_roles) roles.push_back({row.role, *square_render(d, scale)});
+        a.design = d;
+        a.scale = scale;
+        a.set = std::move(roles);
+        (void)tx.send(std::move(a));
+    };
+}
+
 }  // namespace
 
 TEST(LivePreviewUi, EnlargedWithItsClickPointUntilTheMouseComes) {
@@ -364,16 +377,7 @@ TEST(LivePreviewUi, EveryTypeWaitsForTheSetThenShowsTheGrid) {
     EXPECT_EQ(theme::take_repaint_request(), 0.05);
     EXPECT_TRUE(Ui::images(p.state.preview->zoomed.frames[0].texture.id()).empty());
 
-    // A set for this design: every role the design's own square.
-    p.h.set_worker = [](morlo::Sender<set::SetAnswer> tx, config::CursorConfig d, float scale) {
-        set::SetAnswer a;
-        set::CursorSet roles;
-        for (const auto& row : platform::cursor_roles) roles.push_back({row.role, *square_render(d, scale)});
-        a.design = d;
-        a.scale = scale;
-        a.set = std::move(roles);
-        (void)tx.send(std::move(a));
-    };
+    answer_sets_with_squares(p.h);
     ASSERT_TRUE(frames_until(p.state, input(), [&] { return p.state.role_set.has_value(); }));
     p.frame_at(ImVec2(0, 0));
     for (std::size_t k = 0; k < 14; ++k) {
@@ -385,4 +389,22 @@ TEST(LivePreviewUi, EveryTypeWaitsForTheSetThenShowsTheGrid) {
     p.state.settings.cursor.size = 30;
     p.frame_at(ImVec2(0, 0));
     EXPECT_TRUE(Ui::images(p.state.role_set->roles[0].second.frames[0].texture.id()).empty());
+}
+
+TEST(LivePreviewUi, EveryTypeLabelsTooLongForTheirColumnShowWholeOnHover) {
+    Preview p;
+    p.state.show_all_roles = true;
+    answer_sets_with_squares(p.h);
+    ASSERT_TRUE(frames_until(p.state, input(), [&] { return p.state.role_set.has_value(); }));
+    // A preview 400 wide: columns of 352 / 7, labels 6 narrower.
+    const ImVec2 max(p.min.x + 400, p.max.y);
+    const auto cells = app::role_grid({p.min.x, p.min.y, max.x, max.y}, 14);
+    auto tooltip_over = [&](std::size_t k) {
+        p.ui.mouse(cells[k].label_centre);
+        p.ui.frame(p.min, max, p.draw());
+        p.ui.frame(p.min, max, p.draw());
+        return Ui::window("##Tooltip_") != nullptr;
+    };
+    EXPECT_TRUE(tooltip_over(5)) << "\"Resize diagonal\" is shortened";
+    EXPECT_FALSE(tooltip_over(1)) << "\"Text\" fits";
 }

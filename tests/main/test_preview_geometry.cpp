@@ -86,12 +86,39 @@ TEST(PreviewGeometry, RoleLabels) {
 }
 
 TEST(PreviewGeometry, ControlsAtTheBottom) {
-    const theme::Rect toggle = app::role_toggle_rect(r600);
+    const theme::Rect toggle = app::role_toggle_rect(r600, 190);
     EXPECT_EQ(toggle, (theme::Rect{275, 420, 525, 456}));
     // Read from the right: Checker, Light, Dark, 6 apart.
     EXPECT_EQ(app::backdrop_button_rect(r600, 0), (theme::Rect{656, 424, 684, 452}));
     EXPECT_EQ(app::backdrop_button_rect(r600, 1), (theme::Rect{622, 424, 650, 452}));
     EXPECT_EQ(app::backdrop_button_rect(r600, 2), (theme::Rect{588, 424, 616, 452}));
+}
+
+TEST(PreviewGeometry, TheToggleNarrowsThenMovesLeftAndNeverMeetsTheBackdropButtons) {
+    struct Case {
+        float width;        // of R, from x = 100
+        float left, right;  // of the toggle, at least 201.5 wide where R allows
+    };
+    // The buttons' left edge is at R's right − 112, the toggle's limit 8 before.
+    const Case cases[] = {
+        {600, 275, 525},     // room for all 250
+        {480, 220, 460},     // 2 × (460 − 340) = 240: narrowed, still centred
+        {402, 180.5f, 382},  // round the centre only 2 × (382 − 301) = 162: the least, up to the limit
+        {330, 114, 310},     // the least would start left of R's inset of 14: from the inset
+    };
+    for (const Case& c : cases) {
+        const theme::Rect r{100, 50, 100 + c.width, 470};
+        const theme::Rect t = app::role_toggle_rect(r, 201.5f);
+        EXPECT_FLOAT_EQ(t.left, c.left) << c.width;
+        EXPECT_FLOAT_EQ(t.right, c.right) << c.width;
+        EXPECT_LE(t.right + 8, app::backdrop_button_rect(r, 2).left) << c.width;
+        EXPECT_EQ(t.top, 420);
+        EXPECT_EQ(t.bottom, 456);
+    }
+}
+
+TEST(PreviewGeometry, RoleLabelsHaveTheirColumnLessAGap) {
+    for (const auto& cell : app::role_grid(r600, 14)) EXPECT_FLOAT_EQ(cell.label_width, 552.0f / 7 - 6);
 }
 
 TEST(PreviewGeometry, TextColoursPerBackdrop) {

@@ -6,8 +6,10 @@
 //   morlo_library_window SCENARIO OUT.png
 //
 // Scenarios: library, tiles, picker, settings, search, nomatch, favorites,
-// narrow, mycursors, editor, input, wheel (the wheel over the pack cards
-// scrolls the page). Exit code 0 when every check holds.
+// narrow, small (the smallest window), roles-expanded and
+// roles-expanded-small (every cursor type beside the expanded panel, at the
+// usual and the smallest size), mycursors, editor, input, wheel (the wheel
+// over the pack cards scrolls the page). Exit code 0 when every check holds.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -238,6 +240,16 @@ Scenario scenario(const std::string& name) {
         s.setup = [](app::AppState& state, int frame) {
             if (frame == 1) state.customize_open = true;
         };
+        s.probes.pop_back();
+    } else if (name == "small" || name == "roles-expanded" || name == "roles-expanded-small") {
+        // The smallest window, and every cursor type beside the expanded panel.
+        s.setup = [name](app::AppState& state, int frame) {
+            if (frame != 1) return;
+            if (name != "roles-expanded") SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 640);
+            state.customize_open = name != "small";
+            state.show_all_roles = name != "small";
+        };
+        s.capture_frame = 150;
         s.probes.pop_back();
     } else if (name == "mycursors") {
         s.setup = [](app::AppState& state, int frame) {
