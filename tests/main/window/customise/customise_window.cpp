@@ -439,6 +439,20 @@ void apply_scenario(Run& run, bool all_types) {
     });
 }
 
+// Clicks the middle of what `find` finds on the screen; while it finds
+// nothing, the picture is written as `missing` for a person to look at.
+void click_found(Run& run, std::string what, std::optional<Box> (*find)(const Picture&), std::string missing) {
+    run.script.click(std::move(what), [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
+        const Picture pic = grab();
+        const auto b = find(pic);
+        if (!b) {
+            save(pic, run.out / missing);
+            return std::nullopt;
+        }
+        return std::make_pair(b->centre_x(), b->centre_y());
+    });
+}
+
 // Waits until the page has settled, then writes the picture.
 void settle_and_save(Run& run, std::string file, std::function<bool(app::AppState&)> ready) {
     auto since = std::make_shared<std::optional<double>>();
@@ -786,15 +800,7 @@ void gradient_scenario(Run& run) {
     });
     s.wait_frames(5);
     settle_and_save(run, "gradient-rows.png", [](app::AppState&) { return true; });
-    s.click("click the red swatch under Bottom color", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
-        const Picture pic = grab();
-        const auto b = find_bottom_red_swatch(pic);
-        if (!b) {
-            save(pic, run.out / "no-bottom-red-swatch.png");
-            return std::nullopt;
-        }
-        return std::make_pair(b->centre_x(), b->centre_y());
-    });
+    click_found(run, "click the red swatch under Bottom color", find_bottom_red_swatch, "no-bottom-red-swatch.png");
     s.add("fill2 is red in settings.json, fill as it was", [](app::AppState& st) {
         const config::Rgba red{255, 59, 48, 255}, top{12, 200, 90, 255};
         if (!(st.settings.cursor.fill2 == red)) return st.settings.cursor.fill == top ? Step::Wait : Step::Fail;
@@ -855,15 +861,7 @@ void effects_scenario(Run& run) {
             return Step::Next;
         });
         s.wait_frames(3);
-        s.click("click Randomize", [=, &run](app::AppState&) -> std::optional<std::pair<int, int>> {
-            const Picture pic = grab();
-            const auto b = find_randomize(pic);
-            if (!b) {
-                save(pic, run.out / "no-randomize.png");
-                return std::nullopt;
-            }
-            return std::make_pair(b->centre_x(), b->centre_y());
-        });
+        click_found(run, "click Randomize", find_randomize, "no-randomize.png");
         s.add("settings.json holds a new effect", [=](app::AppState& st) {
             const auto m = config::load_settings().cursor.motion;
             if (!m || m->kind != MotionKind::Fx || *m == saved->back()) return Step::Wait;
