@@ -83,10 +83,10 @@ morlo::Status write_all(HANDLE out, std::string_view bytes) {
     return {};
 }
 
-// Renames over `file`. While another program has the target open without
-// sharing its deletion (the system loading a cursor file, another writer's
-// rename under way), the rename is refused for a moment: it is tried again
-// for up to two seconds.
+// Renames over `file`. While anyone has the target open (the system loading
+// a cursor file, a reader, another writer's rename under way) the rename is
+// refused, even when the opener shares deletion: it is tried again for up to
+// two seconds.
 morlo::Status rename_over(const std::filesystem::path& temp, const std::filesystem::path& file) {
     for (int attempt = 0;; ++attempt) {
         if (MoveFileExW(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
