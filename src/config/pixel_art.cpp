@@ -80,6 +80,13 @@ bool PixelArt::is_valid() const {
     return true;
 }
 
+void share_equal_frames(PixelArt& art, const PixelArt& with) {
+    if (art.w != with.w || art.h != with.h) return;
+    const std::size_t n = std::min(art.frames.size(), with.frames.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (art.frames[i] == with.frames[i]) art.frames[i] = with.frames[i];
+}
+
 std::string frame_to_hex(const PixelFrame& frame) {
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
@@ -102,7 +109,7 @@ std::vector<std::string> frames_to_hex(const std::vector<PixelFrame>& frames) {
 }
 
 morlo::Result<PixelFrame> frame_from_hex(std::string_view text) {
-    PixelFrame frame;
+    std::vector<std::uint32_t> frame;
     frame.reserve(text.size() / 8);
     std::uint32_t pixel = 0;
     int filled = 0;
@@ -116,7 +123,7 @@ morlo::Result<PixelFrame> frame_from_hex(std::string_view text) {
             filled = 0;
         }
     }
-    return frame;
+    return PixelFrame(std::move(frame));
 }
 
 void PixelArt::serialize(JsonWriter& w_) const {

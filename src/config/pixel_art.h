@@ -17,10 +17,9 @@
 #include "base/result.h"
 #include "config/json_reader.h"
 #include "config/json_writer.h"
+#include "config/pixel_frame.h"
 
 namespace config {
-
-using PixelFrame = std::vector<std::uint32_t>;
 
 // A default-constructed PixelArt has no id and no frames; new_art and
 // new_drawing make usable ones.
@@ -60,6 +59,11 @@ struct PixelArt {
     // Fields left out take the values of one new_art(16, 16).
     static bool deserialize(JsonReader& r, PixelArt& out);
 };
+
+// Where a frame of `art` holds the same pixels as the frame at the same
+// place in `with` (both arts of one size), it takes `with`'s buffer, so that
+// the two arts keep those pixels once. Nothing visible changes.
+void share_equal_frames(PixelArt& art, const PixelArt& with);
 
 std::vector<std::string> frames_to_hex(const std::vector<PixelFrame>& frames);
 std::string frame_to_hex(const PixelFrame& frame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "base/saturate.h"
 #include "draw/flood_fill.h"
@@ -62,7 +63,7 @@ void press(EditorState& state, raster::Point p, bool erase_button) {
     } else if (state.tool == EditorTool::Fill) {
         fill_at(state, x, y, erase);
     } else if (state.tool == EditorTool::Picker) {
-        const std::uint32_t v = current_frame(state)[std::size_t(y) * state.art.w + std::size_t(x)];
+        const std::uint32_t v = std::as_const(current_frame(state))[std::size_t(y) * state.art.w + std::size_t(x)];
         if (draw::alpha(v) > 0) state.color = {draw::red(v), draw::green(v), draw::blue(v), draw::alpha(v)};
     } else if (state.tool == EditorTool::ClickPoint) {
         push_undo(state);

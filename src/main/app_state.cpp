@@ -33,6 +33,17 @@ Motion starting_fx() {
     return Motion::of_fx(fx);
 }
 
+// The design, the draft and the saved cursors are read from files of their
+// own; where one cursor appears in several, its unchanged frames are kept once.
+void share_pixels_of_one_cursor(config::PixelArt& editor_art, std::optional<config::PixelArt>& design_art,
+                                std::vector<config::PixelArt>& saved) {
+    for (config::PixelArt& s : saved) {
+        if (design_art && s.id == design_art->id) config::share_equal_frames(s, *design_art);
+        if (s.id == editor_art.id) config::share_equal_frames(editor_art, s);
+    }
+    if (design_art && editor_art.id == design_art->id) config::share_equal_frames(editor_art, *design_art);
+}
+
 }  // namespace
 
 Services Services::real(theme::TextureSink& textures, Spawner& spawner, std::function<void()> install_theme) {
@@ -57,11 +68,12 @@ AppState AppState::create(config::Settings settings, Services services) {
     state.settings = std::move(settings);
     if (state.services.install_theme) state.services.install_theme();
     state.rng = clock_seed(state.services.wall_clock());
-    state.saved_settings = state.settings;
     state.gallery = library::builtin_gallery();
     auto art = library::load_draft();
     state.editor = editor::new_editor_state(art ? std::move(*art) : anim::default_arrow_art());
     state.my_cursors = library::list_custom();
+    share_pixels_of_one_cursor(state.editor.art, state.settings.cursor.art, state.my_cursors);
+    state.saved_settings = state.settings;
     state.remembered_fx = starting_fx();
     state.selected_item = find_gallery_item(state.gallery, state.settings.cursor);
     if (state.settings.apply_on_launch) state.apply_current();

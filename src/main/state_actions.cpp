@@ -57,6 +57,9 @@ void AppState::toggle_favorite(std::size_t gallery_index) {
 void AppState::use_saved_art(config::PixelArt art) {
     auto& design = settings.cursor;
     if (design.art && design.art->id == art.id) {
+        // The same cursor, perhaps read from its own file: the pixels the
+        // design already shows stay shared with the settings last written.
+        config::share_equal_frames(art, *design.art);
         design.art = std::move(art);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ inline std::vector<std::uint32_t> picture(const std::vector<std::string_view>& r
 }
 
 // The frame as rows of text; a pixel the legend does not name reads '?'.
-inline std::vector<std::string> rows_of(const std::vector<std::uint32_t>& frame, std::uint32_t w,
+inline std::vector<std::string> rows_of(std::span<const std::uint32_t> frame, std::uint32_t w,
                                         const Legend& legend = {{'#', opaque_white}}) {
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < frame.size(); ++i) {
