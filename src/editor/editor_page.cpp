@@ -120,8 +120,6 @@ void mode_choice(EditorState& state) {
     if (load_art(state, std::move(fresh))) state.saved.reset();
 }
 
-bool is_saved(const EditorState& state) { return state.saved && *state.saved == state.art; }
-
 }  // namespace
 
 PageAction editor_page(EditorState& state, const PageServices& services) {

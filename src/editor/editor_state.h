@@ -69,6 +69,14 @@ struct ShapeDrag {
 // every mouse button is up.
 using EditorDrag = std::variant<std::monostate, StrokeDrag, ShapeDrag>;
 
+// The save button's answer for the frames, and the revisions it was worked
+// out at: the frames change only together with one of them.
+struct SavedCheck {
+    std::uint64_t revision = 0;
+    std::uint64_t pixel_revision = 0;
+    bool same_frames = false;
+};
+
 // What the frame textures were last built or updated for.
 struct TextureKey {
     std::uint64_t revision = 0;
@@ -84,6 +92,9 @@ struct EditorState {
     std::vector<EditorSnapshot> redo;  // newest last
     std::vector<theme::Texture> textures;  // one per frame, "editor{}" with the frame index
     std::optional<config::PixelArt> saved;  // the art as last loaded or saved to My cursors
+    // Whether `art` has the frames of `saved`, remembered between displayed
+    // frames; load_art and mark_saved forget it.
+    std::optional<SavedCheck> saved_check;
     EditorDrag drag;
     TextureKey texture_key;
     std::size_t frame = 0;  // always below the number of frames

@@ -46,6 +46,7 @@ bool load_art(EditorState& state, config::PixelArt art) {
     if (!art.is_valid()) return false;
     push_undo(state);
     state.saved = art;
+    state.saved_check.reset();
     state.art = std::move(art);
     state.frame = 0;
     state.drag = std::monostate{};
@@ -53,7 +54,23 @@ bool load_art(EditorState& state, config::PixelArt art) {
     return true;
 }
 
-void mark_saved(EditorState& state) { state.saved = state.art; }
+void mark_saved(EditorState& state) {
+    state.saved = state.art;
+    state.saved_check.reset();
+}
+
+bool is_saved(EditorState& state) {
+    if (!state.saved) return false;
+    const config::PixelArt& a = state.art;
+    const config::PixelArt& s = *state.saved;
+    if (a.w != s.w || a.h != s.h || a.frame_ms != s.frame_ms || a.smooth != s.smooth || a.id != s.id ||
+        a.name != s.name || a.hotspot != s.hotspot || a.frames.size() != s.frames.size())
+        return false;
+    auto& check = state.saved_check;
+    if (!check || check->revision != state.revision || check->pixel_revision != state.pixel_revision)
+        check = SavedCheck{state.revision, state.pixel_revision, a.frames == s.frames};
+    return check->same_frames;
+}
 
 void remember_color(EditorState& state) {
     const config::Rgba c = state.color;

@@ -29,6 +29,12 @@ bool load_art(EditorState& state, config::PixelArt art);
 // The current art is what My cursors holds now.
 void mark_saved(EditorState& state);
 
+// True while `saved` equals `art`: the save button then reads "Saved to My
+// cursors". The frames are compared only when a revision moved since the
+// last answer, and then frame by frame, a shared buffer counting as equal
+// without a look at its pixels.
+bool is_saved(EditorState& state);
+
 // Puts `color` at the front of the recent colours: at most 10, no repeats,
 // never a transparent one.
 void remember_color(EditorState& state);
