@@ -358,6 +358,16 @@ int hex_value(char c) {
 bool JsonReader::parse_str(std::string& out) {
     out.clear();
     for (;;) {
+        // A run of bytes that stand for themselves goes in whole: a frame of
+        // pixels is megabytes of hexadecimal digits.
+        std::size_t run = index_;
+        while (run < text_.size()) {
+            const auto b = static_cast<unsigned char>(text_[run]);
+            if (b == '"' || b == '\\' || b < 0x20) break;
+            ++run;
+        }
+        out.append(text_.substr(index_, run - index_));
+        index_ = run;
         int c = peek();
         if (c < 0) return fail(JsonSyntax::EofWhileParsingString);
         if (c == '"') {

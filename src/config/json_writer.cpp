@@ -88,7 +88,17 @@ void JsonWriter::string(std::string_view text) {
 void JsonWriter::write_quoted(std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out_ += '"';
-    for (unsigned char c : text) {
+    // Runs of characters written as they are go in whole: a frame of pixels
+    // is megabytes of hexadecimal digits.
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
+    while (!text.empty()) {
+        std::size_t run = 0;
+        while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+        out_.append(text.substr(0, run));
+        text.remove_prefix(run);
+        if (text.empty()) break;
+        const auto c = static_cast<unsigned char>(text.front());
+        text.remove_prefix(1);
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;
@@ -97,14 +107,10 @@ void JsonWriter::write_quoted(std::string_view text) {
             case '\n': out_ += "\\n"; break;
             case '\f': out_ += "\\f"; break;
             case '\r': out_ += "\\r"; break;
-            default:
-                if (c < 0x20) {
-                    out_ += "\\u00";
-                    out_ += hex[c >> 4];
-                    out_ += hex[c & 15];
-                } else {
-                    out_ += static_cast<char>(c);
-                }
+            default:  // the other control characters
+                out_ += "\\u00";
+                out_ += hex[c >> 4];
+                out_ += hex[c & 15];
         }
     }
     out_ += '"';

@@ -89,13 +89,13 @@ void share_equal_frames(PixelArt& art, const PixelArt& with) {
 
 std::string frame_to_hex(const PixelFrame& frame) {
     static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(frame.size() * 8);
+    std::string out(frame.size() * 8, '\0');
+    char* o = out.data();
     for (std::uint32_t px : frame) {
         for (int byte = 0; byte < 4; ++byte) {
             unsigned v = (px >> (8 * byte)) & 0xFF;
-            out += hex[v >> 4];
-            out += hex[v & 15];
+            *o++ = hex[v >> 4];
+            *o++ = hex[v & 15];
         }
     }
     return out;
@@ -114,7 +114,13 @@ morlo::Result<PixelFrame> frame_from_hex(std::string_view text) {
     std::uint32_t pixel = 0;
     int filled = 0;
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        auto v = chunk_value(text.substr(i, 2));
+        // Two plain digits, as the program writes them; anything else by the
+        // whole rule.
+        const int hi = hex_digit(text[i]);
+        const int lo = i + 1 < text.size() ? hex_digit(text[i + 1]) : -1;
+        std::optional<std::uint8_t> v;
+        if (hi >= 0 && lo >= 0) v = static_cast<std::uint8_t>(hi * 16 + lo);
+        else v = chunk_value(text.substr(i, 2));
         if (!v) return morlo::fail(std::string(invalid_digit));
         pixel |= static_cast<std::uint32_t>(*v) << (8 * filled);
         if (++filled == 4) {

@@ -1,6 +1,7 @@
 #include "config/text_encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace config {
 
@@ -54,6 +55,15 @@ std::size_t sequence_length(std::string_view bytes, std::size_t i) {
 
 bool is_utf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Eight ASCII bytes at a time: record files are mostly hexadecimal digits.
+        if (i + 8 <= bytes.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t n = sequence_length(bytes, i);
         if (n == 0) return false;
         i += n;
