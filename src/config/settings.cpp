@@ -8,6 +8,7 @@
 
 #include "config/damaged_copies.h"
 #include "config/enum_json.h"
+#include "config/file_writer.h"
 #include "config/json_record.h"
 #include "config/text_encoding.h"
 #include "config/text_file.h"
@@ -20,7 +21,7 @@ constexpr std::array<std::string_view, 6> settings_keys{
     "cursor", "replace_all", "apply_on_launch", "favorites", "click_on", "click_effect",
 };
 
-constexpr std::string_view settings_file = "settings.json";
+constexpr std::string_view settings_file_name = "settings.json";
 
 // Set by load_settings when settings.json existed but could not be read;
 // the next save first moves that file aside. Process-wide: the settings
@@ -114,10 +115,17 @@ std::optional<std::filesystem::path> settings_dir() {
 
 // ------------------------------------------------------ loading and saving
 
+std::optional<std::filesystem::path> settings_file() {
+    auto dir = settings_dir();
+    if (!dir) return std::nullopt;
+    return *dir / settings_file_name;
+}
+
 Settings load_settings() {
     auto dir = settings_dir();
     if (!dir) return Settings{};
-    auto file = *dir / settings_file;
+    auto file = *dir / settings_file_name;
+    wait_for_writes(file);
 
     std::error_code ec;
     if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) return Settings{};
@@ -134,7 +142,7 @@ Settings load_settings() {
 morlo::Status save_settings(const Settings& settings) {
     auto dir = settings_dir();
     if (!dir) return morlo::fail("no config directory");
-    auto file = *dir / settings_file;
+    auto file = *dir / settings_file_name;
 
     std::error_code ec;
     std::filesystem::create_directories(*dir, ec);

@@ -36,10 +36,14 @@ struct Settings {
 // renamed into place first. Creates nothing.
 std::optional<std::filesystem::path> settings_dir();
 
+// settings folder / "settings.json"; none without a settings folder.
+std::optional<std::filesystem::path> settings_file();
+
 // Never fails: a missing or unreadable settings.json gives the defaults. An
 // unreadable one is remembered so that the next save keeps it as a damaged
 // copy ("settings.json.bad", then "settings.json.bad.2", …) instead of
-// silently replacing it.
+// silently replacing it. Waits for the writes of this process still queued
+// for the file.
 Settings load_settings();
 
 // Writes settings.json through a temporary file renamed over the old one, so

@@ -5,13 +5,14 @@
 #include <system_error>
 
 #include "config/damaged_copies.h"
+#include "config/file_writer.h"
 #include "config/settings.h"
 #include "config/text_file.h"
 
 namespace library {
 namespace {
 
-constexpr const char* draft_file = "editor-draft.json";
+constexpr const char* draft_file_name = "editor-draft.json";
 
 // The draft file that load_draft found but could not use, until save_draft
 // has moved it aside. Kept by path so a later settings folder is not confused
@@ -35,10 +36,17 @@ bool set_damaged_draft_aside(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<config::PixelArt> load_draft() {
+std::optional<std::filesystem::path> draft_file() {
     auto dir = config::settings_dir();
     if (!dir) return std::nullopt;
-    const auto path = *dir / draft_file;
+    return *dir / draft_file_name;
+}
+
+std::optional<config::PixelArt> load_draft() {
+    const auto file = draft_file();
+    if (!file) return std::nullopt;
+    const auto& path = *file;
+    config::wait_for_writes(path);
     if (config::is_missing_file(path)) return std::nullopt;
     auto text = config::read_text_file(path);
     if (!text) {
@@ -58,7 +66,7 @@ void save_draft(const config::PixelArt& art) {
     if (!dir) return;
     std::error_code ec;
     std::filesystem::create_directories(*dir, ec);
-    const auto path = *dir / draft_file;
+    const auto path = *dir / draft_file_name;
     if (!set_damaged_draft_aside(path)) return;
     (void)config::replace_file(path, art.serialize_compact());
 }

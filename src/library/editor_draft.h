@@ -2,13 +2,18 @@
 // The editor's work in progress: one PixelArt as compact JSON in
 // "editor-draft.json" in the settings folder.
 
+#include <filesystem>
 #include <optional>
 
 #include "config/pixel_art.h"
 
 namespace library {
 
+// settings folder / "editor-draft.json"; none without a settings folder.
+std::optional<std::filesystem::path> draft_file();
+
 // The draft when it reads, parses and is a valid picture; none otherwise.
+// Waits for the writes of this process still queued for the file.
 // A draft that exists but fails any of these is remembered, so the next
 // save_draft first keeps it as a damaged copy ("editor-draft.json.bad", then
 // "editor-draft.json.bad.2", …): the user's unsaved drawing may still be

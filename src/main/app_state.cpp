@@ -59,6 +59,7 @@ Services Services::real(theme::TextureSink& textures, Spawner& spawner, std::fun
     s.steady_clock = [] { return std::chrono::steady_clock::now(); };
     s.textures = &textures;
     s.spawner = &spawner;
+    s.start_file_writer = [&spawner](std::function<void()> body) { spawner.spawn(std::move(body)); };
     return s;
 }
 
@@ -71,7 +72,8 @@ AppState AppState::create(config::Settings settings, Services services) {
     state.gallery = library::builtin_gallery();
     auto art = library::load_draft();
     state.editor = editor::new_editor_state(art ? std::move(*art) : anim::default_arrow_art());
-    state.my_cursors = library::list_custom();
+    state.writer = std::make_unique<config::FileWriter>(state.services.start_file_writer);
+    state.my_cursors = library::list_custom(state.custom_files);
     share_pixels_of_one_cursor(state.editor.art, state.settings.cursor.art, state.my_cursors);
     state.saved_settings = state.settings;
     state.remembered_fx = starting_fx();
@@ -81,8 +83,10 @@ AppState AppState::create(config::Settings settings, Services services) {
 }
 
 void AppState::on_exit() {
-    (void)config::save_settings(settings);
-    library::save_draft(editor.art);
+    write_settings();
+    write_draft();
+    writer->finish();
+    (void)writer->take_done();
 }
 
 void AppState::request_repaint(double ms) {

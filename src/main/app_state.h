@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,10 +28,12 @@
 
 #include "base/channel.h"
 #include "base/result.h"
+#include "config/file_writer.h"
 #include "config/settings.h"
 #include "editor/editor_state.h"
 #include "editor/shortcuts.h"
 #include "library/gallery.h"
+#include "library/saved_cursors.h"
 #include "main/thumbnail_failures.h"
 #include "main/workers.h"
 #include "motion/set/set_worker.h"
@@ -117,6 +121,10 @@ struct Services {
     std::function<std::chrono::steady_clock::time_point()> steady_clock;
     theme::TextureSink* textures = nullptr;  // must outlive the state
     Spawner* spawner = nullptr;              // must outlive the state
+    // Starts the loop that writes the record files (settings.json, the
+    // editor draft, the saved cursors) on a thread of its own; without it
+    // they are written at once, on the UI thread.
+    config::FileWriter::Start start_file_writer;
     // The open-file dialog of the uploads and "Import"; none: nothing chosen.
     std::function<std::optional<std::filesystem::path>(const platform::FileFilter&)> choose_file =
         platform::choose_file_to_open;
@@ -138,6 +146,9 @@ struct FrameInput {
     bool files_hovering = false;
 };
 
+// What a write handed to the record-file writer is for.
+enum class RecordFile : std::uint32_t { Settings, Draft, SavedCursor, RemovedCursor };
+
 // Thumbnails kept on the graphics card at once, in bytes of pixels. Tiles
 // scrolled out of view longest ago give theirs back first.
 inline constexpr std::uint64_t thumb_texture_budget = 128ull << 20;
@@ -158,6 +169,11 @@ struct AppState {
     std::optional<morlo::Receiver<render::ThumbnailResult>> thumb_results;
     float thumbs_scale = 0;
     std::vector<config::PixelArt> my_cursors;
+    library::CustomListing custom_files;  // what the last listing of my_cursors read, by file
+    // The record files are written through it, off the UI thread.
+    std::unique_ptr<config::FileWriter> writer;
+    // The cursors handed to the writer and not yet written, by file.
+    std::map<std::filesystem::path, config::PixelArt> cursors_being_written;
     std::vector<std::optional<FrameTextures>> my_cursor_thumbs;
     float my_thumbs_scale = 0;
     std::vector<std::optional<ShapeTile>> shape_thumbs;
@@ -219,8 +235,22 @@ struct AppState {
     void before_panels(const FrameInput& in);
     void after_panels(const FrameInput& in);
 
-    // Writes settings.json and the editor draft, errors ignored.
+    // Writes settings.json and the editor draft, errors ignored, and waits
+    // for every write handed over so far.
     void on_exit();
+
+    // The record files, handed to the writer. A saved cursor's file is
+    // checked first (a settings folder, the "custom" folder made): false with
+    // the error shown when that fails, or when the write has already run and
+    // failed. It then shows in my_cursors at once.
+    void write_settings();
+    void write_draft();
+    bool write_saved_cursor(const config::PixelArt& art);
+    void remove_saved_cursor(const config::PixelArt& art);
+    // Takes in the writes that have run: failures in the status, the saved
+    // cursors listed again once none of theirs is left to write. Returns the
+    // saved-cursor files whose write failed.
+    std::vector<std::filesystem::path> take_finished_writes();
 
     // Design actions, each reporting through the status message.
     void set_status(std::string text);

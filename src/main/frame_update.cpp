@@ -28,6 +28,7 @@ namespace {
 constexpr auto upload_time_limit = std::chrono::milliseconds(12);
 
 constexpr double thumbs_missing_repaint_ms = 16;
+constexpr double write_poll_ms = 50;
 constexpr double animation_repaint_ms = 30;
 
 // Thumbnails of motion designs are rendered a little smaller: they are slow.
@@ -237,6 +238,10 @@ void AppState::before_panels(const FrameInput& in) {
     repaint_after_ms.reset();
     const float ds = in.display_scale;
     if (ds != thumbs_scale) restart_thumbnail_worker(ds);
+    take_finished_writes();
+    // What the writer reports (a failure, the saved cursors to list again)
+    // shows without waiting for the next event.
+    if (writer->pending() > 0) request_repaint(write_poll_ms);
     send_thumbnail_requests();
     take_thumbnail_results(ds);
     refresh_my_cursor_thumbs(ds);
@@ -265,10 +270,10 @@ void AppState::pass_click_effect() {
 
 void AppState::save_settings_if_changed(bool any_button_held) {
     if (any_button_held || settings == saved_settings) return;
-    auto saved = config::save_settings(settings);
-    if (!saved) set_error("Couldn't save settings: " + saved.error());
     // A failed write is tried again only after the next change.
     saved_settings = settings;
+    write_settings();
+    take_finished_writes();
 }
 
 void AppState::after_panels(const FrameInput& in) {

@@ -71,20 +71,12 @@ void carry_out(AppState& state, SavedCursorReport report) {
         case SavedCursorAction::Edit:
             if (editor::load_art(state.editor, cursor)) state.page = 1;
             break;
-        case SavedCursorAction::Delete: {
-            auto deleted = library::delete_custom(cursor.id);
-            if (deleted) state.set_status("Deleted \xe2\x80\x9c" + cursor.name + "\xe2\x80\x9d");
-            else state.set_error(deleted.error());
-            state.my_cursors = library::list_custom();
-            break;
-        }
+        case SavedCursorAction::Delete: state.remove_saved_cursor(cursor); break;
         case SavedCursorAction::Duplicate: {
             config::PixelArt copy = cursor;
             copy.id = "c" + std::to_string(nanoseconds_since_1970(state.services.wall_clock()));
             copy.name = cursor.name + " copy";
-            auto saved = library::save_custom(copy);
-            if (!saved) state.set_error(saved.error());
-            state.my_cursors = library::list_custom();
+            state.write_saved_cursor(copy);
             break;
         }
     }

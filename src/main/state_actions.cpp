@@ -3,8 +3,6 @@
 
 #include "editor/editor_state.h"
 #include "editor/history.h"
-#include "library/editor_draft.h"
-#include "library/saved_cursors.h"
 #include "main/app_state.h"
 #include "main/design_actions.h"
 
@@ -68,15 +66,9 @@ void AppState::use_saved_art(config::PixelArt art) {
 
 bool AppState::save_editor_art() {
     if (is_blank(editor.art.name)) editor.art.name = "My cursor";
-    auto saved = library::save_custom(editor.art);
-    if (!saved) {
-        set_error(saved.error());
-        return false;
-    }
+    if (!write_saved_cursor(editor.art)) return false;
     editor::mark_saved(editor);
-    library::save_draft(editor.art);
-    my_cursors = library::list_custom();
-    my_cursor_thumbs.clear();
+    write_draft();
     auto& design = settings.cursor;
     if (design.art && design.art->id == editor.art.id) design.art = editor.art;
     return true;

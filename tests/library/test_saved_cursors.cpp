@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/pixel_art.h"
@@ -228,6 +229,73 @@ TEST_F(SavedCursors, NewCursorsMadeBackToBackNeverShareAFile) {
     }
     EXPECT_EQ(ids.size(), std::size_t(count));
     EXPECT_EQ(library::list_custom().size(), std::size_t(count));
+}
+
+// ---- listing again: only what changed is read ---------------------------------------
+
+bool shares_pixels(const config::PixelArt& a, const config::PixelArt& b) {
+    return a.frames.size() == b.frames.size() && !a.frames.empty() && a.frames[0].shares_pixels_with(b.frames[0]);
+}
+
+TEST_F(SavedCursors, ListingAgainReadsOnlyTheFilesWhoseSizeOrTimeChanged) {
+    put("a.json", art_with_id("a").serialize_compact(), 10);
+    put("b.json", art_with_id("b").serialize_compact(), 20);
+    put("bad.json", "not a cursor", 30);
+    library::CustomListing known;
+    const auto first = library::list_custom(known);
+    ASSERT_EQ(ids_of(first), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(known.size(), 3u);  // the broken file too, so it is not read again
+
+    const auto again = library::list_custom(known);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(shares_pixels(again[0], first[0]) && shares_pixels(again[1], first[1]));
+
+    // b.json rewritten (another size and time), a.json touched (same size, another time), bad.json gone.
+    put("b.json", art_with_id("b", 3, 3).serialize_compact(), 40);
+    put("a.json", art_with_id("a").serialize_compact(), 5);
+    fs::remove(custom() / "bad.json");
+    const auto third = library::list_custom(known);
+    ASSERT_EQ(ids_of(third), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(third[0].w, 3u);
+    EXPECT_FALSE(shares_pixels(third[0], first[0]));
+    EXPECT_FALSE(shares_pixels(third[1], first[1]));
+    EXPECT_EQ(third[1], first[1]);
+    EXPECT_EQ(known.size(), 2u);
+
+    fs::remove_all(custom());
+    EXPECT_TRUE(library::list_custom(known).empty());
+    EXPECT_TRUE(known.empty());
+}
+
+TEST_F(SavedCursors, AFileJustWrittenIsTakenAsHandedOver) {
+    const config::PixelArt art = art_with_id("c2", 16, 16);
+    auto file = library::prepare_custom_file(art.id);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(library::write_custom(*file, art).ok());
+    const auto stamp = config::file_stamp(*file);
+    ASSERT_TRUE(stamp);
+    library::CustomListing known;
+    library::remember_custom(known, *file, *stamp, art);
+    const auto listed = library::list_custom(known);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], art);
+    EXPECT_TRUE(shares_pixels(listed[0], art));
+}
+
+TEST_F(SavedCursors, ListingWaitsForTheWritesQueuedForTheFolder) {
+    std::vector<std::thread> threads;
+    {
+        config::FileWriter writer([&](std::function<void()> body) { threads.emplace_back(std::move(body)); });
+        const config::PixelArt art = art_with_id("c3", 32, 32);
+        auto file = library::prepare_custom_file(art.id);
+        ASSERT_TRUE(file);
+        writer.write(*file, 0, [file = *file, art] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return config::WriteOutcome{library::write_custom(file, art), std::nullopt};
+        });
+        EXPECT_EQ(ids_of(library::list_custom()), std::vector<std::string>{"c3"});
+    }
+    for (auto& t : threads) t.join();
 }
 
 }  // namespace
