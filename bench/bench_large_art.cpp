@@ -1,6 +1,8 @@
 // The largest art the editor allows, 256 frames of 256 × 256 (64 MiB of
 // pixels), and what the window does with it on the UI thread: the undo step
-// of a stroke, and the save button's state on every displayed frame.
+// of a stroke, and the save button's state on every displayed frame. And the
+// largest pictures: a 4000 × 3000 photo read for "Import" into a 256 × 256
+// canvas (on a thread of its own in the window).
 //
 // "new_bytes" counts what was allocated inside the timed part, per
 // iteration, whether or not it was freed again.
@@ -12,7 +14,12 @@
 #include <cstdlib>
 #include <new>
 
+#include <filesystem>
+
+#include <stb_image_write.h>
+
 #include "editor/history.h"
+#include "editor/picture_import.h"
 
 namespace {
 
@@ -84,6 +91,35 @@ void saved_state(benchmark::State& state, bool edit_each_time) {
 void BM_SavedStateEveryFrame(benchmark::State& state) { saved_state(state, false); }
 void BM_SavedStateAfterAnEdit(benchmark::State& state) { saved_state(state, true); }
 
+// A smooth 4000 × 3000 photo as PNG, made once.
+std::filesystem::path photo_file() {
+    static const std::filesystem::path file = [] {
+        constexpr int w = 4000, h = 3000;
+        std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* p = &rgba[(std::size_t(y) * w + x) * 4];
+                p[0] = std::uint8_t(x * 255 / w), p[1] = std::uint8_t(y * 255 / h), p[2] = 128, p[3] = 255;
+            }
+        const auto path = std::filesystem::temp_directory_path() / "morlo-bench-photo.png";
+        stbi_write_png(path.string().c_str(), w, h, 4, rgba.data(), w * 4);
+        return path;
+    }();
+    return file;
+}
+
+void BM_ImportPhoto(benchmark::State& state) {
+    const auto file = photo_file();
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = allocated.load();
+        auto picture = editor::read_picture(file, 256, 256);
+        bytes += allocated.load() - before;
+        if (!picture) state.SkipWithError("the photo did not read");
+    }
+    state.counters["new_bytes"] = benchmark::Counter(double(bytes) / double(state.iterations()));
+}
+
 }  // namespace
 
 void* operator new(std::size_t n) {
@@ -102,3 +138,4 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 BENCHMARK(BM_PushUndoAfterAOneFrameStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SavedStateEveryFrame)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_SavedStateAfterAnEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportPhoto)->Unit(benchmark::kMillisecond);

@@ -56,40 +56,54 @@ std::vector<std::uint8_t> resample(std::span<const std::uint8_t> rgba, std::uint
 
     const std::size_t src_pixels = std::size_t(src_w) * src_h;
     const std::size_t have = std::min(src_pixels, rgba.size() / 4);
-    std::vector<Px> src(src_pixels, Px{});
-    for (std::size_t i = 0; i < have; ++i) {
-        const std::uint8_t* p = &rgba[i * 4];
-        const float alpha = static_cast<float>(p[3]) / 255.0f;
-        src[i] = {static_cast<float>(p[0]) * alpha, static_cast<float>(p[1]) * alpha,
-                  static_cast<float>(p[2]) * alpha, static_cast<float>(p[3])};
-    }
-
     const auto cols = axis_weights(src_w, dst_w);
     const auto rows = axis_weights(src_h, dst_h);
 
-    // Rows first: src_h rows of dst_w pixels.
-    std::vector<Px> mid(std::size_t(src_h) * dst_w, Px{});
+    // The source is taken one row at a time, so a photo of many megapixels
+    // costs two rows and the output in memory. Each row, resized along its
+    // length, goes at once into every output row it has a share in; an
+    // output row's shares arrive in the order of its weight list, so every
+    // sum is added up exactly as a whole-picture pass would.
+    std::vector<std::vector<std::pair<std::uint32_t, float>>> shares(src_h);
+    for (std::uint32_t j = 0; j < dst_h; ++j)
+        for (const ResampleWeight& w : rows[j]) shares[w.index].emplace_back(j, w.weight);
+
+    std::vector<Px> acc(out_pixels, Px{});
+    std::vector<Px> row(src_w);
+    std::vector<Px> mid(dst_w);
     for (std::uint32_t y = 0; y < src_h; ++y) {
-        const Px* row = &src[std::size_t(y) * src_w];
+        if (shares[y].empty()) continue;
+        for (std::uint32_t x = 0; x < src_w; ++x) {
+            const std::size_t i = std::size_t(y) * src_w + x;
+            if (i >= have) {
+                row[x] = Px{};
+                continue;
+            }
+            const std::uint8_t* p = &rgba[i * 4];
+            const float alpha = static_cast<float>(p[3]) / 255.0f;
+            row[x] = {static_cast<float>(p[0]) * alpha, static_cast<float>(p[1]) * alpha,
+                      static_cast<float>(p[2]) * alpha, static_cast<float>(p[3])};
+        }
         for (std::uint32_t i = 0; i < dst_w; ++i) {
-            Px acc{};
+            Px sum{};
             for (const ResampleWeight& w : cols[i])
-                for (int c = 0; c < 4; ++c) acc[c] += row[w.index][c] * w.weight;
-            mid[std::size_t(y) * dst_w + i] = acc;
+                for (int c = 0; c < 4; ++c) sum[c] += row[w.index][c] * w.weight;
+            mid[i] = sum;
+        }
+        for (const auto& [j, weight] : shares[y]) {
+            Px* out_row = &acc[std::size_t(j) * dst_w];
+            for (std::uint32_t i = 0; i < dst_w; ++i)
+                for (int c = 0; c < 4; ++c) out_row[i][c] += mid[i][c] * weight;
         }
     }
 
-    for (std::uint32_t j = 0; j < dst_h; ++j) {
-        for (std::uint32_t i = 0; i < dst_w; ++i) {
-            Px acc{};
-            for (const ResampleWeight& w : rows[j])
-                for (int c = 0; c < 4; ++c) acc[c] += mid[std::size_t(w.index) * dst_w + i][c] * w.weight;
-            const float alpha = std::clamp(acc[3], 0.0f, 255.0f);
-            if (alpha < 0.5f) continue;  // already (0, 0, 0, 0)
-            std::uint8_t* o = &out[(std::size_t(j) * dst_w + i) * 4];
-            for (int c = 0; c < 3; ++c) o[c] = to_byte(acc[c] * 255.0f / alpha);
-            o[3] = to_byte(alpha);
-        }
+    for (std::size_t k = 0; k < out_pixels; ++k) {
+        const Px& sum = acc[k];
+        const float alpha = std::clamp(sum[3], 0.0f, 255.0f);
+        if (alpha < 0.5f) continue;  // already (0, 0, 0, 0)
+        std::uint8_t* o = &out[k * 4];
+        for (int c = 0; c < 3; ++c) o[c] = to_byte(sum[c] * 255.0f / alpha);
+        o[3] = to_byte(alpha);
     }
     return out;
 }

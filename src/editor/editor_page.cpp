@@ -95,7 +95,8 @@ void new_start_import_row(EditorState& state, bool smooth, const PageServices& s
     const std::string import = theme::icon_label(icon::picture, "Import");
     const float column_right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
     if (start_right + ImGui::GetStyle().ItemSpacing.x + button_width(import) <= column_right) ImGui::SameLine();
-    if (hint_button(import, "Put a picture into this frame")) import_picture(state, services.choose_file);
+    if (hint_button(import, "Put a picture into this frame"))
+        import_picture(state, services.choose_file, services.spawn);
 }
 
 void panel_your_cursor(EditorState& state, bool smooth, const PageServices& services) {
@@ -123,6 +124,7 @@ void mode_choice(EditorState& state) {
 }  // namespace
 
 PageAction editor_page(EditorState& state, const PageServices& services) {
+    take_imported_picture(state);
     mode_choice(state);
     const bool smooth = state.art.smooth;
     label(smooth ? "Smooth brushes and shapes at any size. Great for clean, modern cursors."

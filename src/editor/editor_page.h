@@ -17,10 +17,13 @@ namespace editor {
 enum class PageAction : int { None = 0, Save = 1, SaveAndUse = 2 };
 
 // What the page reaches outside the editor: the open-file dialog of
-// "Import", the still-shape renderer of "Start from" and the built-in
+// "Import" and a thread to read the picture on, the still-shape renderer of "Start from" and the built-in
 // cursors it lists (asked for only while the list shows).
 struct PageServices {
     ChooseFile choose_file;
+    // Runs the reading of an imported picture on a thread of its own; none
+    // reads it at once.
+    Spawn spawn;
     RenderShape render_shape;
     std::function<std::vector<BuiltinCursor>()> builtin_cursors;
 };

@@ -4,11 +4,13 @@
 // window for the whole run; the UI thread alone touches it.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "base/channel.h"
 #include "config/pixel_art.h"
 #include "config/rgba.h"
 #include "draw/shape.h"
@@ -85,6 +87,8 @@ struct TextureKey {
     bool crisp = false;  // nearest filtering
 };
 
+struct ImportedPicture;
+
 struct EditorState {
     config::PixelArt art;
     std::vector<config::Rgba> recent;  // newest first, at most 10, none transparent
@@ -108,6 +112,8 @@ struct EditorState {
     // uploaded: the current frame may change between an edit and the next
     // canvas draw (an import, then an arrow key).
     std::vector<std::size_t> changed_frames;
+    // The picture "Import" is reading on a thread of its own, when one is.
+    std::shared_ptr<morlo::Receiver<ImportedPicture>> picture_import;
     std::optional<raster::Point> hover;  // the mouse over the art, in cells
     config::Rgba color{230, 40, 60, 255};
     config::Rgba color2{20, 20, 24, 255};  // "Outline and glow color"

@@ -7,12 +7,16 @@
 #include "draw/resample.h"
 #include "editor/history.h"
 #include "render/image/decode_image.h"
+#include "theme/repaint.h"
 
 namespace editor {
 namespace {
 
 // Pixel art keeps a picture's pixel only from this alpha up, painted opaque.
 constexpr std::uint8_t pixel_art_alpha_threshold = 110;
+
+// How often the window looks for a picture being read, in seconds.
+constexpr double import_poll_seconds = 0.05;
 
 std::uint32_t fitted_side(std::uint32_t side, double s, std::uint32_t canvas_side) {
     const double v = std::round(double(side) * s);
@@ -54,20 +58,56 @@ void paste_picture(EditorState& state, std::span<const std::uint8_t> rgba, Pictu
     pixels_changed(state);
 }
 
-bool import_picture_file(EditorState& state, const std::filesystem::path& path) {
+std::optional<ImportedPicture> read_picture(const std::filesystem::path& path, std::uint32_t canvas_w,
+                                            std::uint32_t canvas_h) {
     auto decoded = render::decode_image_file(path);
-    if (!decoded || decoded->empty()) return false;
+    if (!decoded || decoded->empty()) return std::nullopt;
     const render::DecodedFrame& picture = decoded->front();
-    if (picture.width == 0 || picture.height == 0) return false;
-    const PictureSize size = fit_picture(picture.width, picture.height, state.art.w, state.art.h);
-    const auto resized = draw::resample(picture.rgba, picture.width, picture.height, size.w, size.h);
-    paste_picture(state, resized, size);
+    if (picture.width == 0 || picture.height == 0) return std::nullopt;
+    ImportedPicture out;
+    out.size = fit_picture(picture.width, picture.height, canvas_w, canvas_h);
+    out.rgba = draw::resample(picture.rgba, picture.width, picture.height, out.size.w, out.size.h);
+    out.canvas_w = canvas_w;
+    out.canvas_h = canvas_h;
+    return out;
+}
+
+bool import_picture_file(EditorState& state, const std::filesystem::path& path) {
+    const auto picture = read_picture(path, state.art.w, state.art.h);
+    if (!picture) return false;
+    paste_picture(state, picture->rgba, picture->size);
     return true;
 }
 
-void import_picture(EditorState& state, const ChooseFile& choose) {
+void import_picture(EditorState& state, const ChooseFile& choose, const Spawn& spawn) {
     if (!choose) return;
-    if (auto path = choose(picture_filter())) import_picture_file(state, *path);
+    const auto path = choose(picture_filter());
+    if (!path) return;
+    if (!spawn) {
+        import_picture_file(state, *path);
+        return;
+    }
+    auto [tx, rx] = morlo::make_channel<ImportedPicture>();
+    // A newer import takes the place of one still being read.
+    state.picture_import = std::make_shared<morlo::Receiver<ImportedPicture>>(std::move(rx));
+    auto sender = std::make_shared<morlo::Sender<ImportedPicture>>(std::move(tx));
+    spawn([sender, path = *path, w = state.art.w, h = state.art.h] {
+        if (auto picture = read_picture(path, w, h)) (void)sender->send(std::move(*picture));
+    });
+}
+
+void take_imported_picture(EditorState& state) {
+    if (!state.picture_import) return;
+    std::optional<ImportedPicture> picture;
+    const auto poll = state.picture_import->try_recv(picture);
+    if (poll == morlo::Poll::Empty) {
+        theme::request_repaint_after(import_poll_seconds);
+        return;
+    }
+    state.picture_import.reset();
+    if (poll == morlo::Poll::Closed) return;
+    if (picture->canvas_w != state.art.w || picture->canvas_h != state.art.h) return;
+    paste_picture(state, picture->rgba, picture->size);
 }
 
 }  // namespace editor

@@ -102,6 +102,8 @@ void create_panel_content(AppState& state) {
     if (state.page != 0) {
         editor::PageServices services;
         services.choose_file = state.services.choose_file;
+        if (Spawner* spawner = state.services.spawner)
+            services.spawn = [spawner](std::function<void()> body) { spawner->spawn(std::move(body)); };
         services.render_shape = state.services.render_shape;
         services.builtin_cursors = [&state] {
             std::vector<editor::BuiltinCursor> items;

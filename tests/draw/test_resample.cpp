@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -149,6 +151,61 @@ TEST(Resample, ShortOrEmptySourceNeverReadsPastTheBuffer) {
     const auto from_nothing = draw::resample({}, 0, 0, 3, 2);
     EXPECT_EQ(from_nothing, std::vector<std::uint8_t>(3 * 2 * 4, 0));
     EXPECT_TRUE(draw::resample(half, 2, 1, 0, 5).empty());
+}
+
+// The whole picture premultiplied, resized along rows into a full
+// intermediate picture, then along columns: the resize as the weights
+// define it, held in memory whole.
+std::vector<std::uint8_t> whole_picture_resample(const std::vector<std::uint8_t>& rgba, std::uint32_t sw,
+                                                 std::uint32_t sh, std::uint32_t dw, std::uint32_t dh) {
+    using F = std::array<float, 4>;
+    std::vector<F> src(std::size_t(sw) * sh, F{});
+    for (std::size_t i = 0; i < src.size() && i * 4 + 3 < rgba.size(); ++i) {
+        const float a = float(rgba[i * 4 + 3]) / 255.0f;
+        src[i] = {float(rgba[i * 4]) * a, float(rgba[i * 4 + 1]) * a, float(rgba[i * 4 + 2]) * a, float(rgba[i * 4 + 3])};
+    }
+    const float sx = float(sw) / float(dw), sy = float(sh) / float(dh);
+    std::vector<F> mid(std::size_t(sh) * dw, F{});
+    for (std::uint32_t y = 0; y < sh; ++y)
+        for (std::uint32_t i = 0; i < dw; ++i)
+            for (const auto& w : draw::resample_weights(sw, dw, sx, i))
+                for (int c = 0; c < 4; ++c) mid[std::size_t(y) * dw + i][c] += src[std::size_t(y) * sw + w.index][c] * w.weight;
+    std::vector<std::uint8_t> out(std::size_t(dw) * dh * 4, 0);
+    const auto byte = [](float v) { return std::uint8_t(std::clamp(std::round(v), 0.0f, 255.0f)); };
+    for (std::uint32_t j = 0; j < dh; ++j)
+        for (std::uint32_t i = 0; i < dw; ++i) {
+            F acc{};
+            for (const auto& w : draw::resample_weights(sh, dh, sy, j))
+                for (int c = 0; c < 4; ++c) acc[c] += mid[std::size_t(w.index) * dw + i][c] * w.weight;
+            const float a = std::clamp(acc[3], 0.0f, 255.0f);
+            if (a < 0.5f) continue;
+            std::uint8_t* o = &out[(std::size_t(j) * dw + i) * 4];
+            for (int c = 0; c < 3; ++c) o[c] = byte(acc[c] * 255.0f / a);
+            o[3] = byte(a);
+        }
+    return out;
+}
+
+TEST(Resample, RowByRowGivesTheBytesOfTheWholePicturePasses) {
+    struct Case {
+        std::uint32_t sw, sh, dw, dh;
+    };
+    const Case cases[] = {
+        {400, 300, 256, 192}, {997, 13, 16, 8},  {13, 997, 8, 16}, {7, 5, 256, 200},
+        {300, 4, 200, 256},   {1, 1000, 1, 16},  {1000, 1, 16, 1}, {3, 3, 3, 3},
+        {64, 48, 63, 47},     {5, 200, 256, 7},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> src(std::size_t(c.sw) * c.sh * 4);
+        for (std::size_t i = 0; i < src.size(); ++i) src[i] = std::uint8_t((i * 2654435761u) >> 13);
+        // Some fully transparent and some short-buffer pixels too.
+        for (std::size_t i = 3; i < src.size(); i += 44) src[i] = 0;
+        src.resize(src.size() - 4 * std::min<std::size_t>(c.sw, 3));
+        const auto got = draw::resample(src, c.sw, c.sh, c.dw, c.dh);
+        const auto want = whole_picture_resample(src, c.sw, c.sh, c.dw, c.dh);
+        ASSERT_EQ(got.size(), want.size());
+        EXPECT_TRUE(got == want) << c.sw << "×" << c.sh << " to " << c.dw << "×" << c.dh;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/pixel.h"
+#include "editor/history.h"
 #include "editor/picture_import.h"
 #include "editor_fixture.h"
 
@@ -119,4 +122,61 @@ TEST(PictureImport, UnreadablePicturesChangeNothing) {
         return std::nullopt;  // cancelled
     });
     EXPECT_TRUE(s.undo.empty());
+}
+
+// ---- reading the picture on a thread of its own -------------------------------------
+
+// A thread that starts only when the test says: the body is kept until then.
+struct LaterThread {
+    std::function<void()> body;
+    Spawn spawn() {
+        return [this](std::function<void()> b) { body = std::move(b); };
+    }
+    void run() { std::exchange(body, nullptr)(); }
+};
+
+TEST(PictureImport, ReadOnAnotherThreadItIsPastedOnceReady) {
+    Folder dir;
+    const auto file = write_png(dir.root / "photo.png", 300, 200, {0, 128, 255, 255});
+    EditorState at_once = state_with(art("a", 32, 32, 1, 0));
+    ASSERT_TRUE(import_picture_file(at_once, file));
+
+    EditorState s = state_with(art("a", 32, 32, 1, 0));
+    LaterThread thread;
+    import_picture(s, [&](const platform::FileFilter&) { return std::optional(file); }, thread.spawn());
+    ASSERT_TRUE(thread.body);
+    take_imported_picture(s);  // not read yet: the art is as it was
+    EXPECT_TRUE(s.undo.empty());
+    EXPECT_EQ(s.pixel_revision, 0u);
+
+    thread.run();
+    take_imported_picture(s);
+    EXPECT_EQ(s.art, at_once.art);
+    EXPECT_EQ(s.undo.size(), 1u);
+    EXPECT_EQ(s.pixel_revision, 1u);
+    EXPECT_FALSE(s.picture_import);
+}
+
+TEST(PictureImport, ABackgroundReadThatFailsOrNoLongerFitsChangesNothing) {
+    Folder dir;
+    const auto good = write_png(dir.root / "good.png", 40, 40, {255, 255, 255, 255});
+    const auto missing = dir.root / "missing.png";
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        bool new_canvas;  // another art loaded while the picture is read
+    };
+    for (const Case& c : {Case{"unreadable", missing, false}, Case{"another canvas meanwhile", good, true}}) {
+        EditorState s = state_with(art("a", 16, 16, 1, 0));
+        LaterThread thread;
+        import_picture(s, [&](const platform::FileFilter&) { return std::optional(c.file); }, thread.spawn());
+        if (c.new_canvas) load_art(s, art("b", 24, 24, 1, 0));
+        const config::PixelArt before = s.art;
+        const std::size_t steps = s.undo.size();
+        thread.run();
+        take_imported_picture(s);
+        EXPECT_EQ(s.art, before) << c.what;
+        EXPECT_EQ(s.undo.size(), steps) << c.what;
+        EXPECT_FALSE(s.picture_import) << c.what;
+    }
 }
