@@ -32,6 +32,13 @@ function(morlo_windows_library name file)
     INTERFACE_LINK_LIBRARIES "${ARGN}")
 endfunction()
 
+# zlib linked in from Debian's libz-mingw-w64-dev, never through its import
+# library: Windows has no zlib1.dll (Wine has, so running under it would not
+# tell). libpng reaches it through this target too.
+find_library(MORLO_STATIC_ZLIB NAMES libz.a REQUIRED)
+add_library(ZLIB::ZLIB STATIC IMPORTED GLOBAL)
+set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION ${MORLO_STATIC_ZLIB})
+
 morlo_windows_library(agg libagg.a)
 set_target_properties(agg PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${deps}/include/agg2)
 morlo_windows_library(stb libstb.a)
@@ -44,3 +51,18 @@ morlo_windows_library(webpmux libwebpmux.a webp)
 # (It names its libraries GTest::gtest, GTest::gtest_main and GTest::gmock.)
 set(INSTALL_GTEST OFF CACHE BOOL "")
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The copy of a program to hand out: build/windows/dist/NAME.exe, without
+# its debug information, which goes to NAME.debug beside the program as
+# built; the copy names that file, so a debugger given both finds it.
+function(morlo_handed_out target)
+  set(program $<TARGET_FILE:${target}>)
+  set(debug $<TARGET_FILE_DIR:${target}>/${target}.debug)
+  set(dist ${CMAKE_BINARY_DIR}/dist/$<TARGET_FILE_NAME:${target}>)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${program} ${debug}
+    COMMAND ${CMAKE_STRIP} --strip-all -o ${dist} ${program}
+    COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=${debug} ${dist}
+    VERBATIM)
+endfunction()
