@@ -13,9 +13,11 @@ deps:
 export CCACHE_BASEDIR = $(CURDIR)
 export CCACHE_NOHASHDIR = 1
 LAUNCHER = -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+# The project's own builds stop at any warning in its own code.
+WERROR = -DMORLO_WARNINGS_AS_ERRORS=ON
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -33,7 +35,7 @@ windows: deps
 	@if [ -f $(WINBUILD)/CMakeCache.txt ] && \
 	  ! grep -qx 'CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)' $(WINBUILD)/CMakeCache.txt; then rm -rf $(WINBUILD); fi
 	@deps=$$(scripts/windows-deps) && \
-	  cmake -S . -B $(WINBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  cmake -S . -B $(WINBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(WERROR) \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DMORLO_WINDOWS_DEPS=$$deps \
 	    -DMORLO_LINUX_BUILD=$(abspath $(BUILD)) >/dev/null
 	@cmake --build $(WINBUILD) -j $(JOBS)
@@ -70,7 +72,7 @@ SAN_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize-suppressions.txt:pr
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
-	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(WERROR) \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
 	@cmake --build $(SANBUILD) -j $(JOBS)
 	@cd $(SANBUILD) && $(SAN_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
