@@ -1,15 +1,16 @@
 // morlo.exe started as the sign-in Run value starts it: "--apply" installs the
-// saved animated design and exits without a window. Runs only under Wine
-// (the build's throwaway prefix): it replaces the system's cursors.
+// saved animated design and exits without a window. It replaces the
+// system's cursors, so it runs under Wine (the build's throwaway prefix) or
+// on a Windows machine kept for tests.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "config/settings.h"
+#include "support/wine_only.h"
 
 namespace fs = std::filesystem;
 
@@ -58,11 +59,7 @@ TEST(ApplyProgram, AnAnimatedDesignIsWrittenAsALoadableAniAndInstalled) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr) {
-        std::fprintf(stderr, "test_apply_program: refusing to run outside Wine: it replaces the system cursors.\n");
-        return 2;
-    }
+    if (!testing_support::may_change_this_system("test_apply_program", "it replaces the system cursors")) return 2;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

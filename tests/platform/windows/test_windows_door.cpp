@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/windows/cursor_handle.h"
 #include "platform/windows/wide_text.h"
+#include "support/wine_only.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -221,9 +222,13 @@ TEST(WindowsCursors, FailuresCarryTheirMessages) {
     EXPECT_TRUE(written.error().starts_with("Couldn't write cursor file: ")) << written.error();
 }
 
-TEST(WindowsCursors, RestoreReportsTheSystemsRefusal) {
-    // Wine does not implement SPI_SETCURSORS and answers ERROR_INVALID_SPI_VALUE.
+TEST(WindowsCursors, RestoreSucceedsAndUnderWineReportsTheSystemsRefusal) {
     auto restored = platform::restore_default_cursors();
+    if (!under_wine()) {
+        EXPECT_TRUE(restored) << restored.error();
+        return;
+    }
+    // Wine does not implement SPI_SETCURSORS and answers ERROR_INVALID_SPI_VALUE.
     ASSERT_FALSE(restored);
     EXPECT_TRUE(restored.error().starts_with("Couldn't restore cursors: ")) << restored.error();
     EXPECT_TRUE(restored.error().ends_with("(os error 1439)")) << restored.error();

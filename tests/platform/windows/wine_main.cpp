@@ -1,20 +1,15 @@
-// The Windows door tests write the sign-in Run value and replace system
-// cursors, so they run only under Wine, never on someone's real Windows.
-
-#include <windows.h>
-
-#include <cstdio>
+// The Windows door tests write the sign-in Run value, replace system cursors
+// and clear the settings folder, so they run under Wine, or on a Windows
+// machine kept for tests, never on someone's own Windows.
 
 #include <gtest/gtest.h>
 
+#include "support/wine_only.h"
+
 int main(int argc, char** argv) {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr) {
-        std::fprintf(stderr,
-                     "morlo_windows_door_tests: refusing to run outside Wine: these tests change the "
-                     "user's Run key and system cursors.\n");
+    if (!testing_support::may_change_this_system(
+            "morlo_windows_door_tests", "these tests change the user's Run key, system cursors and settings"))
         return 2;
-    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,20 +1,21 @@
 // The click-effect overlay for real, under Wine on a virtual display: presses
 // injected with SendInput reach the low-level hook, and the overlay window
 // shows where and as large as the rules say, then hides once the effect's
-// time is up. It injects mouse presses, so it refuses to run outside Wine.
+// time is up. It injects mouse presses, so it runs under Wine or on a
+// Windows machine kept for tests.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "platform/click_effect_value.h"
 #include "platform/click_overlay_core.h"
+#include "support/wine_only.h"
 
 namespace {
 
@@ -152,11 +153,7 @@ TEST(ClickOverlayWindow, PressesShowTheEffectCentredOnThemWhileEffectsAreOn) {
 }
 
 int main(int argc, char** argv) {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr) {
-        std::fprintf(stderr, "test_click_overlay_window: refusing to run outside Wine: it presses mouse buttons.\n");
-        return 2;
-    }
+    if (!testing_support::may_change_this_system("test_click_overlay_window", "it presses mouse buttons")) return 2;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
