@@ -20,6 +20,7 @@
 #include "main/gl_textures.h"
 #include "main/key_presses.h"
 #include "main/panels.h"
+#include "main/window_placement.h"
 #include "main/workers.h"
 #include "theme/colors.h"
 #include "theme/repaint.h"
@@ -29,9 +30,6 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int window_width = 1240, window_height = 800;
-constexpr int min_width = 1000, min_height = 640;
 
 // A text field shows a blinking caret; this keeps it blinking.
 constexpr double caret_blink_ms = 500;
@@ -56,6 +54,21 @@ float pixels_per_point(SDL_Window* window) {
     SDL_GetWindowSize(window, &w, &h);
     SDL_GL_GetDrawableSize(window, &dw, &dh);
     return w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+}
+
+// Sizes the hidden window to fit the usable area of its display, frame
+// included, and puts it there.
+void place_on_display(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect work{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &work) != 0) return;
+    // Where the system does not say (no window manager), the frame counts as none.
+    WindowFrame frame;
+    (void)SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    const WindowPlacement p = place_window({work.x, work.y, work.w, work.h}, pixels_per_point(window), frame);
+    SDL_SetWindowMinimumSize(window, p.min_w, p.min_h);
+    SDL_SetWindowSize(window, p.inner.w, p.inner.h);
+    SDL_SetWindowPosition(window, p.inner.x, p.inner.y);
 }
 
 // What one batch of events said.
@@ -120,16 +133,17 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
-    SDL_Window* window = SDL_CreateWindow("Morlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width,
-                                          window_height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until it is placed, so that it never shows off screen first.
+    SDL_Window* window = SDL_CreateWindow(
+        "Morlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width, window_height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         const int code = toolkit_error("");
         SDL_Quit();
         return code;
     }
-    SDL_SetWindowMinimumSize(window, min_width, min_height);
     set_icon(window);
+    place_on_display(window);
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {
         const int code = toolkit_error("");
@@ -137,6 +151,7 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
         SDL_Quit();
         return code;
     }
+    SDL_ShowWindow(window);
     SDL_GL_MakeCurrent(window, gl);
     SDL_GL_SetSwapInterval(1);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
