@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "logo/logo.h"
@@ -20,8 +21,10 @@
 #include "main/gl_textures.h"
 #include "main/key_presses.h"
 #include "main/panels.h"
+#include "main/window_failure.h"
 #include "main/window_placement.h"
 #include "main/workers.h"
+#include "platform/platform.h"
 #include "theme/colors.h"
 #include "theme/repaint.h"
 #include "theme/theme.h"
@@ -34,8 +37,11 @@ using Clock = std::chrono::steady_clock;
 // A text field shows a blinking caret; this keeps it blinking.
 constexpr double caret_blink_ms = 500;
 
-int toolkit_error(const char* what) {
-    std::fprintf(stderr, "Error: %s%s\n", what, SDL_GetError());
+// The reason on standard error and in a message box; the exit code.
+int cannot_open(WindowStep step) {
+    const std::string reason = window_failure_reason(step, SDL_GetError());
+    std::fprintf(stderr, "Error: %s\n", reason.c_str());
+    platform::show_error_box(window_failure_title, window_failure_text(reason));
     return 1;
 }
 
@@ -123,7 +129,7 @@ void set_toolkit_hints() {
 int run_window(config::Settings settings, const WindowHooks& hooks) {
     set_toolkit_hints();
     platform::set_click_frame_source(click_frame_source());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return toolkit_error("");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return cannot_open(WindowStep::Video);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -138,7 +144,7 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
         "Morlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width, window_height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
-        const int code = toolkit_error("");
+        const int code = cannot_open(WindowStep::Window);
         SDL_Quit();
         return code;
     }
@@ -146,7 +152,7 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
     place_on_display(window);
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {
-        const int code = toolkit_error("");
+        const int code = cannot_open(WindowStep::OpenGl);
         SDL_DestroyWindow(window);
         SDL_Quit();
         return code;

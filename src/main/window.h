@@ -25,9 +25,10 @@ struct WindowHooks {
 // per-monitor DPI awareness with the window scaled to the display.
 void set_toolkit_hints();
 
-// Opens the window, runs until it is closed and returns the exit code: 0
-// after a normal close, 1 with "Error: {}" on standard error when the
-// window cannot be made.
+// Opens the window, placed on the usable area of its display, runs until it
+// is closed and returns the exit code: 0 after a normal close, 1 when the
+// window cannot be made, with "Error: {}" on standard error and the reason
+// in a message box.
 int run_window(config::Settings settings, const WindowHooks& hooks = {});
 
 }  // namespace app

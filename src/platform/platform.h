@@ -43,6 +43,12 @@ morlo::Status set_run_at_sign_in(bool on);
 // parent handed over (a pipe, a file) are kept. Nothing to do on Linux.
 void attach_parent_console();
 
+// Tells the user of a failure that ends the program in a message box with
+// an OK button, and returns once it is closed: a program started from
+// Explorer or at sign-in has no console to read standard error in. Nothing
+// on Linux, where standard error is the place.
+void show_error_box(const std::string& title, const std::string& text);
+
 // Lets the allocator keep the memory the program frees for its next use
 // instead of handing it back to the system at once. Renders make and free
 // many canvas-sized blocks (a frame of the 256-pixel cap is 256 KB), and
