@@ -26,7 +26,8 @@ run: build
 	@$(BUILD)/morlo
 
 # The Windows programs, cross-compiled with mingw-w64 against the libraries
-# scripts/windows-deps builds once per machine, and tested under Wine.
+# scripts/windows-deps builds once per machine, and tested under Wine; the
+# copies to hand out, without debug information, in $(WINBUILD)/dist.
 WINBUILD = $(BUILD)/windows
 
 # A folder configured from another source (an older layout of the Windows
