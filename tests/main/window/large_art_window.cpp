@@ -263,10 +263,9 @@ bool drive_switch(app::AppState& state, int frame, Switching& s, const std::stri
     return true;
 }
 
-// The window started as the program starts it, on the files of the large
-// art, with frames drawn back to back and driven after each.
+// The window started as the program starts it, on the files already
+// written, with frames drawn back to back and driven after each.
 int run_driven(const std::function<bool(app::AppState&, int)>& drive) {
-    write_files_of_a_large_art();
     app::WindowHooks hooks;
     hooks.no_wait = true;
     hooks.after_frame = drive;
@@ -274,6 +273,7 @@ int run_driven(const std::function<bool(app::AppState&, int)>& drive) {
 }
 
 int switch_scenario(const std::string& out) {
+    write_files_of_a_large_art();
     Switching s;
     const int code = run_driven([&](app::AppState& state, int frame) { return drive_switch(state, frame, s, out); });
     check(code == 0, "the window closes normally");
@@ -371,9 +371,14 @@ bool drive_strokes(app::AppState& state, int frame, Strokes& s, const std::strin
 }
 
 int strokes_scenario(const std::string& out) {
+    write_files_of_a_large_art();
     Strokes s;
     return run_driven([&](app::AppState& state, int frame) { return drive_strokes(state, frame, s, out); });
 }
+
+// Left by the child once it has first pressed the switch: the writes of
+// the settings folder from then on are the window's.
+fs::path clicked_marker() { return home / "clicked"; }
 
 // The child: clicks the switch again whenever the writer is idle, so that
 // settings.json is being written most of the time, until it is killed.
@@ -397,6 +402,7 @@ int strokes_scenario(const std::string& out) {
         if (release_at < frame && state.writer->pending() == 0) {
             button(true);
             release_at = frame + 1;
+            std::ofstream(clicked_marker()) << frame;
         }
         return true;
     });
@@ -413,23 +419,25 @@ bool write_under_way() {
 }
 
 int kill_scenario(const std::string& out) {
-    write_files_of_a_large_art();  // the child writes the same again
+    write_files_of_a_large_art();
     const std::string before = read(settings_folder() / "settings.json");
     const pid_t child = fork();
     if (child == 0) keep_switching(out);
 
-    // Kill it while a write is under way, once it has written at least once.
+    // Kill it during the window's second write of settings.json: the first
+    // one has replaced the file by then.
     bool killed_mid_write = false;
     int writes_seen = 0;
     bool was_writing = false;
     const auto give_up = Clock::now() + std::chrono::seconds(240);
     while (Clock::now() < give_up) {
-        const bool writing = write_under_way();
-        if (writing && !was_writing) ++writes_seen;
+        const bool writing = fs::exists(clicked_marker()) && write_under_way();
+        writes_seen += writing && !was_writing;
         was_writing = writing;
-        if (writing && writes_seen >= 2) {
+        if (writing && writes_seen == 2) {
             ::kill(child, SIGKILL);
-            killed_mid_write = write_under_way();
+            ::waitpid(child, nullptr, 0);
+            killed_mid_write = write_under_way();  // its temporary file stays behind
             break;
         }
         int status = 0;
@@ -439,17 +447,21 @@ int kill_scenario(const std::string& out) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    std::printf("killed after seeing %d writes start\n", writes_seen);
+    if (!killed_mid_write) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
     check(killed_mid_write, "the program was killed while settings.json was being written");
 
+    // The old file, or the new one whole: the same but for the switch.
+    config::Settings switched = *config::settings_from_json(before);
+    switched.click_on = !switched.click_on;
     const std::string after = read(settings_folder() / "settings.json");
-    const auto old_settings = config::settings_from_json(before);
-    const auto now = config::settings_from_json(after);
-    check(now.ok(), "settings.json reads after the kill");
-    check(now.ok() && now->cursor == old_settings->cursor, "and holds the design as it was");
-    check(now.ok() && (now->click_on || after == before), "either the old file whole or a new one");
+    const bool old_file = after == before;
+    const bool new_file = after == *config::settings_to_json(switched);
+    std::printf("settings.json after the kill is the %s one\n", old_file ? "old" : new_file ? "new" : "wrong");
+    check(old_file || new_file, "settings.json is the old file or the new one, whole");
+    check(config::settings_from_json(after).ok(), "and reads");
     return 0;
 }
 
