@@ -1,6 +1,6 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (posix threads),
-# and runs the results under Wine (CMAKE_CROSSCOMPILING_EMULATOR), so CTest can
-# drive Windows test programs on Linux.
+# and runs the results under Wine (CMAKE_CROSSCOMPILING_EMULATOR, which is
+# cmake/wine-run), so CTest can drive Windows test programs on Linux.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,4 +16,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # The C++ runtime is linked in, so the programs need no DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# Wine itself, for making the tests' prefixes; the tests run through wine-run.
+set(MORLO_WINE /usr/lib/wine/wine64)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
