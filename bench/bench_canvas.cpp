@@ -16,10 +16,10 @@
 #include "motion/canvas.h"
 #include "motion/color.h"
 #include "motion/glow.h"
+#include "motion/kit/sig_paths.h"
 #include "motion/noise.h"
 #include "motion/pen.h"
 #include "motion/shape_field.h"
-#include "motion/sig/sig_paths.h"
 
 namespace {
 

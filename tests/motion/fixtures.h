@@ -1,11 +1,13 @@
 #pragma once
 // Small helpers shared by the motion tests: canvases and paths made in code
-// and the pixels read back from them.
+// and the pixels read back from them, and checks of a path's verbs and points.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "motion/canvas.h"
 #include "raster/path.h"
@@ -55,6 +57,13 @@ inline bool blank(const motion::Canvas& c) {
 
 inline raster::PremultipliedColor rgba8(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     return raster::PremultipliedColor{r, g, b, a};
+}
+
+inline std::vector<raster::PathVerb> verbs(std::initializer_list<raster::PathVerb> v) { return v; }
+
+inline void expect_near(raster::Point got, raster::Point want, float tolerance = 1e-6f) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
 }
 
 }  // namespace motion_test

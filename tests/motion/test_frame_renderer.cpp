@@ -12,8 +12,8 @@
 #include "motion/color.h"
 #include "motion/frame_geometry.h"
 #include "motion/frame_renderer.h"
+#include "motion/kit/arrow.h"
 #include "motion/pen.h"
-#include "motion/sig/arrow.h"
 
 namespace {
 

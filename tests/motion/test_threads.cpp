@@ -10,11 +10,11 @@
 #include "motion/glow.h"
 #include "motion/gradient.h"
 #include "motion/hue.h"
+#include "motion/kit/sig_paths.h"
 #include "motion/noise.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/shape_field.h"
-#include "motion/sig/sig_paths.h"
 
 using namespace motion;
 using namespace motion_test;

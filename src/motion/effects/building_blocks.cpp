@@ -7,8 +7,8 @@
 #include "motion/color.h"
 #include "motion/draw.h"
 #include "motion/glow.h"
+#include "motion/kit/arrow.h"
 #include "motion/paths.h"
-#include "motion/sig/arrow.h"
 
 namespace motion {
 

@@ -11,8 +11,8 @@
 #include "motion/draw.h"
 #include "motion/effects/building_blocks.h"
 #include "motion/glow.h"
+#include "motion/kit/arrow.h"
 #include "motion/paths.h"
-#include "motion/sig/arrow.h"
 
 namespace motion {
 

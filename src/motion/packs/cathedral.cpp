@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "motion/color.h"
-#include "motion/packs/pack_helpers.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/design_helpers.h"
-#include "motion/sig/drawing_terms.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/design_helpers.h"
+#include "motion/kit/drawing_terms.h"
+#include "motion/kit/pack_helpers.h"
 #include "motion/packs/designs.h"
 #include "motion/paths.h"
 

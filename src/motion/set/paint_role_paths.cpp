@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "motion/canvas.h"
-#include "motion/gradient.h"
 #include "motion/color.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/gradient.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/design_helpers.h"
 #include "motion/sig/dispatch/draw_design.h"
 #include "raster/draw_pixmap.h"
 #include "raster/mask.h"

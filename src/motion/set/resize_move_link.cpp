@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "motion/kit/design_helpers.h"
 #include "motion/set/paint_role_paths.h"
 #include "motion/set/role_drawing.h"
 #include "motion/set/role_pictures.h"
-#include "motion/sig/design_helpers.h"
 
 namespace set {
 

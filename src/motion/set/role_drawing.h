@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "motion/color.h"
+#include "motion/kit/sig_paths.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/sig/sig_paths.h"
 #include "raster/path.h"
 
 namespace set {

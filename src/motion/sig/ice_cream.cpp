@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "motion/color.h"
+#include "motion/kit/design_helpers.h"
+#include "motion/kit/drawing_terms.h"
 #include "motion/paths.h"
-#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
-#include "motion/sig/drawing_terms.h"
 
 namespace sig {
 

@@ -11,11 +11,11 @@
 
 #include "motion/color.h"
 #include "motion/gradient.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/drawing_terms.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/sig/arrow.h"
 #include "motion/sig/designs.h"
-#include "motion/sig/drawing_terms.h"
 
 namespace sig {
 

@@ -7,10 +7,10 @@
 
 #include "motion/color.h"
 #include "motion/gradient.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/design_helpers.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/design_helpers.h"
 #include "motion/sig/designs.h"
 
 namespace sig {

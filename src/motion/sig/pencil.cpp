@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "motion/color.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/kit/design_helpers.h"
+#include "motion/kit/drawing_terms.h"
 #include "motion/sig/designs.h"
-#include "motion/sig/drawing_terms.h"
 
 namespace sig {
 

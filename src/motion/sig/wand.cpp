@@ -10,11 +10,11 @@
 
 #include "motion/color.h"
 #include "motion/gradient.h"
+#include "motion/kit/design_helpers.h"
+#include "motion/kit/drawing_terms.h"
+#include "motion/kit/sig_paths.h"
 #include "motion/paths.h"
-#include "motion/sig/design_helpers.h"
-#include "motion/sig/drawing_terms.h"
 #include "motion/sig/designs.h"
-#include "motion/sig/sig_paths.h"
 
 namespace sig {
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "motion/color.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/design_helpers.h"
-#include "motion/sig/drawing_terms.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/design_helpers.h"
+#include "motion/kit/drawing_terms.h"
 #include "motion/tech/designs.h"
 #include "motion/tech/tech_lab_helpers.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "motion/packs/pack_helpers.h"
-#include "motion/sig/drawing_terms.h"
+#include "motion/kit/drawing_terms.h"
+#include "motion/kit/pack_helpers.h"
 #include "raster/stroke.h"
 
 namespace tech {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/pack_helpers.h"
 #include "motion/pen.h"
 #include "raster/path.h"
 

@@ -10,7 +10,7 @@
 #include "motion/color.h"
 #include "motion/effects/building_blocks.h"
 #include "motion/effects/lightning_comet_orbit_ripple.h"
-#include "motion/sig/arrow.h"
+#include "motion/kit/arrow.h"
 
 namespace {
 

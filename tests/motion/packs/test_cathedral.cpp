@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "motion/kit/design_helpers.h"
 #include "motion/packs/cathedral.h"
-#include "motion/sig/design_helpers.h"
-#include "motion/sig/designs.h"
-#include "motion/sig/object_frames.h"
 #include "motion/packs/designs.h"
 #include "motion/pipeline/draw_motion_frame.h"
+#include "motion/sig/designs.h"
+#include "motion/sig/object_frames.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "motion/canvas.h"
+#include "motion/kit/arrow.h"
+#include "motion/packs/designs.h"
 #include "motion/packs/kintsugi.h"
 #include "motion/pen.h"
-#include "motion/sig/arrow.h"
 #include "motion/sig/object_frames.h"
-#include "motion/packs/designs.h"
 #include "raster/path.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "motion/canvas.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/object_frames.h"
+#include "motion/kit/arrow.h"
 #include "motion/packs/designs.h"
+#include "motion/sig/object_frames.h"
 #include "raster/transform.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/pack_helpers.h"
+#include "motion/packs/designs.h"
 #include "motion/packs/retro_desktop.h"
 #include "motion/sig/object_frames.h"
-#include "motion/packs/designs.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "motion/canvas.h"
 #include "motion/color.h"
+#include "motion/kit/arrow.h"
 #include "motion/pen.h"
 #include "motion/set/set_palette.h"
-#include "motion/sig/arrow.h"
 #include "render/frame/frame.h"
 
 namespace set_test {

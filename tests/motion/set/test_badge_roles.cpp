@@ -3,9 +3,9 @@
 #include <string>
 
 #include "motion/fixtures.h"
+#include "motion/kit/arrow.h"
 #include "motion/pen.h"
 #include "motion/set/badge_roles.h"
-#include "motion/sig/arrow.h"
 #include "set_fixtures.h"
 
 using namespace set_test;

@@ -4,8 +4,8 @@
 
 #include "config/cursor_config.h"
 #include "config/pixel_art.h"
+#include "motion/kit/arrow.h"
 #include "motion/set/cursor_set.h"
-#include "motion/sig/arrow.h"
 #include "render/render.h"
 #include "set_fixtures.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "motion/fixtures.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/sig_paths.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/set/paint_role_paths.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/sig_paths.h"
 #include "set_fixtures.h"
 
 using namespace set_test;

@@ -6,10 +6,10 @@
 #include "config/cursor_config.h"
 #include "motion/fixtures.h"
 #include "motion/hue.h"
+#include "motion/kit/arrow.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
 #include "motion/set/role_pictures.h"
-#include "motion/sig/arrow.h"
 #include "set_fixtures.h"
 
 using namespace set_test;

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "motion/canvas.h"
-#include "motion/sig/arrow.h"
+#include "motion/kit/arrow.h"
 #include "motion/sig/dispatch/draw_design.h"
 #include "raster/transform.h"
 

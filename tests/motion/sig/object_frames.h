@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "motion/canvas.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/kit/design_helpers.h"
 #include "raster/transform.h"
 
 namespace sig_test {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "design_canvas.h"
-#include "motion/sig/arrow.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/design_helpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "config/sig_names.h"
 #include "motion/canvas.h"
-#include "motion/sig/arrow.h"
+#include "motion/kit/arrow.h"
 #include "motion/sig/dispatch/draw_design.h"
 
 namespace {

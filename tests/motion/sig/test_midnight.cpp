@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "motion/sig/arrow.h"
+#include "motion/kit/arrow.h"
 #include "motion/sig/designs.h"
 #include "object_frames.h"
 

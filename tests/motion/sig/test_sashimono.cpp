@@ -6,7 +6,7 @@
 
 #include "design_canvas.h"
 #include "motion/color.h"
-#include "motion/sig/design_helpers.h"
+#include "motion/kit/design_helpers.h"
 #include "motion/sig/sashimono.h"
 
 namespace {

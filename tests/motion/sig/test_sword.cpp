@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "motion/sig/design_helpers.h"
+#include "motion/kit/design_helpers.h"
 #include "motion/sig/designs.h"
 #include "object_frames.h"
 

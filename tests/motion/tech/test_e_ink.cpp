@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/pack_helpers.h"
 #include "motion/tech/designs.h"
 #include "tech_lab_frames.h"
 

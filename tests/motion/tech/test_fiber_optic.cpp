@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/pack_helpers.h"
 #include "motion/tech/designs.h"
 #include "tech_lab_frames.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "motion/canvas.h"
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/pack_helpers.h"
 #include "motion/pen.h"
 #include "motion/tech/tech_lab_helpers.h"
 #include "raster/path.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "motion/canvas.h"
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/arrow.h"
+#include "motion/kit/pack_helpers.h"
 #include "motion/pen.h"
-#include "motion/sig/arrow.h"
 #include "motion/sig/object_frames.h"
 #include "raster/path.h"
 

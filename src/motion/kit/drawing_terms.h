@@ -13,9 +13,9 @@
 
 #include "motion/color.h"
 #include "motion/gradient.h"
+#include "motion/kit/sig_paths.h"
 #include "motion/paths.h"
 #include "motion/pen.h"
-#include "motion/sig/sig_paths.h"
 #include "raster/path.h"
 
 namespace sig::terms {

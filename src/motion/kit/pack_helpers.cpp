@@ -1,12 +1,12 @@
-#include "motion/packs/pack_helpers.h"
+#include "motion/kit/pack_helpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "motion/gradient.h"
+#include "motion/kit/drawing_terms.h"
 #include "motion/paths.h"
-#include "motion/sig/drawing_terms.h"
 
 namespace packs {
 

@@ -1,4 +1,4 @@
-#include "motion/sig/sig_paths.h"
+#include "motion/kit/sig_paths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "motion/sig/arrow.h"
+#include "motion/kit/arrow.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "motion/sig/design_helpers.h"
+#include "motion/kit/design_helpers.h"
 
 #include <cmath>
 
