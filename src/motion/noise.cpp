@@ -133,10 +133,10 @@ inline __attribute__((always_inline)) Floats lerp_lanes(Floats a, Floats b, Floa
 struct Lanes {
     Floats px;
     Floats py;
-    Floats sum = {};
+    Floats sum;
     // All ones in a lane whose point left the integer range in some octave:
     // that lane holds nothing usable.
-    Ints bad = {};
+    Ints bad;
 };
 
 inline __attribute__((always_inline)) void octave_lanes(const Gradient* g, Lanes& s, float amplitude) {
@@ -176,7 +176,11 @@ inline __attribute__((always_inline)) void octave_lanes(const Gradient* g, Lanes
 // Eight points; returns a bit per point that has to be redone alone.
 inline __attribute__((always_inline)) unsigned noise_lanes(const Gradient* g, const float* xs, const float* ys,
                                                            float* out) {
+    // Field by field: unoptimised, GCC 12 stops with an internal error on
+    // a constructor of these lanes under the avx2 target.
     Lanes s;
+    s.sum = Floats{};
+    s.bad = Ints{};
     __builtin_memcpy(&s.px, xs, sizeof(Floats));
     __builtin_memcpy(&s.py, ys, sizeof(Floats));
     float amplitude = 0.5f;
