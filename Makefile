@@ -1,8 +1,9 @@
-# Two entry points: `make run` and `make test`. Both install what is missing first.
+# Two entry points: `make run` and `make test`. Both install what is missing first;
+# `make check` is the quick loop while working.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run windows test bench fuzz sanitize clean
+.PHONY: deps configure build run windows test check bench fuzz sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -44,6 +45,10 @@ windows: deps
 test: build windows
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(WINBUILD) --output-on-failure -j $(JOBS)
+
+# The Linux build and its tests only: no Windows build, no Wine.
+check: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done
