@@ -57,7 +57,7 @@ morlo::Result<render::Rendered> tiny_render(const config::CursorConfig&, float) 
 }
 
 void BM_SettingChangeOnTheUiThread(benchmark::State& state) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     NullSink sink;
     app::Threads threads;
     {
@@ -90,7 +90,7 @@ void BM_SettingChangeOnTheUiThread(benchmark::State& state) {
 }
 
 void BM_SettingsFileWrite(benchmark::State& state) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const config::Settings settings = settings_with_largest_art();
     for (auto _ : state) {
         auto written = config::save_settings(settings);
@@ -101,13 +101,13 @@ void BM_SettingsFileWrite(benchmark::State& state) {
 
 // Start-up: the file's bytes alone, and the whole reading of the settings.
 void BM_SettingsFileBytes(benchmark::State& state) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     (void)config::save_settings(settings_with_largest_art());
     for (auto _ : state) benchmark::DoNotOptimize(config::read_text_file(*config::settings_file()));
 }
 
 void BM_LoadSettings(benchmark::State& state) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     (void)config::save_settings(settings_with_largest_art());
     for (auto _ : state) benchmark::DoNotOptimize(config::load_settings());
 }

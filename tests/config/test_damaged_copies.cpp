@@ -12,9 +12,9 @@
 #include "support/files.h"
 
 namespace fs = std::filesystem;
-using testing_support::read_file;
-using testing_support::TempFolder;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::TempFolder;
+using test_support::write_file;
 
 namespace {
 

@@ -101,7 +101,7 @@ TEST_F(SettingsFolder, MissingFileGivesDefaultsAndSaveWritesPrettyJson) {
     EXPECT_EQ(text.rfind("{\n  \"cursor\": {\n    \"shape\": \"Arrow\",", 0), 0u);
     EXPECT_NE(text.find("\n  \"favorites\": [],\n"), std::string::npos);
     EXPECT_NE(text.find("\n  \"click_effect\": \"InkRipple\"\n}"), std::string::npos);
-    EXPECT_EQ(testing_support::temporary_files_in(folder()), std::vector<std::string>{});
+    EXPECT_EQ(test_support::temporary_files_in(folder()), std::vector<std::string>{});
 }
 
 TEST_F(SettingsFolder, SavedSettingsLoadBackEqual) {

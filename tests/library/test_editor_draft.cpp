@@ -12,8 +12,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::read_file;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::write_file;
 
 config::PixelArt drawing(std::uint32_t w, std::uint32_t h) {
     config::PixelArt art;
@@ -29,7 +29,7 @@ config::PixelArt drawing(std::uint32_t w, std::uint32_t h) {
 
 class EditorDraft : public testing::Test {
 protected:
-    testing_support::TempHome home;
+    test_support::TempHome home;
     fs::path settings() const { return home.config() / "Morlo"; }
     fs::path draft() const { return settings() / "editor-draft.json"; }
     fs::path backup() const { return settings() / "editor-draft.json.bad"; }
@@ -40,7 +40,7 @@ TEST_F(EditorDraft, SavedDraftLoadsBackEqual) {
     const config::PixelArt art = drawing(14, 20);
     library::save_draft(art);  // creates the settings folder
     EXPECT_EQ(read_file(draft()), art.serialize_compact());
-    EXPECT_EQ(testing_support::temporary_files_in(settings()), std::vector<std::string>{});
+    EXPECT_EQ(test_support::temporary_files_in(settings()), std::vector<std::string>{});
     const auto back = library::load_draft();
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, art);
@@ -113,7 +113,7 @@ TEST_F(EditorDraft, ADamagedDraftElsewhereDoesNotTouchThisFolder) {
     write_file(draft(), "garbage");
     EXPECT_FALSE(library::load_draft().has_value());
     {
-        testing_support::TempHome other;  // another settings folder for a while
+        test_support::TempHome other;  // another settings folder for a while
         const fs::path other_draft = other.config() / "Morlo" / "editor-draft.json";
         write_file(other_draft, drawing(2, 2).serialize_compact());
         library::save_draft(drawing(7, 7));

@@ -14,8 +14,8 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing_support::temporary_files_in;
-using testing_support::write_file;
+using test_support::temporary_files_in;
+using test_support::write_file;
 
 namespace {
 
@@ -27,7 +27,7 @@ void write_aged(const fs::path& file, std::chrono::minutes age) {
 }  // namespace
 
 TEST(LeftoverFiles, StaleTemporaryFilesGoFromTheProgramsOwnFoldersOnly) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const fs::path settings = home.config() / "Morlo";
     const fs::path ours[] = {settings, settings / "custom", home.state() / "morlo-standin"};
     for (const auto& folder : ours) {

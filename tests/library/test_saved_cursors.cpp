@@ -17,8 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::read_file;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::write_file;
 
 config::PixelArt art_with_id(std::string id, std::uint32_t w = 2, std::uint32_t h = 2) {
     config::PixelArt art;
@@ -38,7 +38,7 @@ std::vector<std::string> ids_of(const std::vector<config::PixelArt>& arts) {
 
 class SavedCursors : public testing::Test {
 protected:
-    testing_support::TempHome home;
+    test_support::TempHome home;
     fs::path settings() const { return home.config() / "Morlo"; }
     fs::path custom() const { return settings() / "custom"; }
 
@@ -194,7 +194,7 @@ TEST_F(SavedCursors, FailedSavesReportAndLeaveNoTemporaryFile) {
     EXPECT_EQ(blocked.error().rfind("Couldn't save: ", 0), 0u) << blocked.error();
     EXPECT_NE(blocked.error().find("(os error "), std::string::npos);
     EXPECT_TRUE(fs::is_directory(custom() / "c7.json"));
-    EXPECT_EQ(testing_support::temporary_files_in(custom()), std::vector<std::string>{});
+    EXPECT_EQ(test_support::temporary_files_in(custom()), std::vector<std::string>{});
 
     // "custom" is a file: the folder cannot be made, the system's text alone.
     fs::remove_all(custom());

@@ -86,7 +86,7 @@ inline void write_png(const std::filesystem::path& path, std::uint8_t red = 255)
 }
 
 struct Harness {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     FakeTextures textures;
 
     std::mutex lock;  // renders run on worker threads too

@@ -19,7 +19,7 @@
 #include "support/temp_home.h"
 #include "support/temporary_files.h"
 
-using namespace testing_support;
+using namespace test_support;
 using namespace std::chrono_literals;
 
 namespace {

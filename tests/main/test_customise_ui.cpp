@@ -183,12 +183,12 @@ TEST(EditorBarsUi, ApplyAtSignInWritesTheRunValue) {
     b.ui.click(b.sign_in_switch(), b.min, b.max, b.bottom());
     EXPECT_TRUE(b.state.settings.apply_on_launch);
     EXPECT_FALSE(b.state.status);
-    const std::string run = testing_support::read_file(b.h.home.state() / "morlo-standin" / "run-key");
+    const std::string run = test_support::read_file(b.h.home.state() / "morlo-standin" / "run-key");
     EXPECT_NE(run.find("Morlo="), std::string::npos);
 
     b.ui.click(b.sign_in_switch(), b.min, b.max, b.bottom());
     EXPECT_FALSE(b.state.settings.apply_on_launch);
-    EXPECT_EQ(testing_support::read_file(b.h.home.state() / "morlo-standin" / "run-key").find("Morlo="),
+    EXPECT_EQ(test_support::read_file(b.h.home.state() / "morlo-standin" / "run-key").find("Morlo="),
               std::string::npos);
 }
 

@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 
 using namespace app_test;
-using testing_support::read_file;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::write_file;
 
 namespace {
 

@@ -20,12 +20,12 @@ fs::path write(const fs::path& file, const std::string& bytes) {
 }  // namespace
 
 TEST(DesignFile, ExportWritesAll22KeysPrettyWithoutBomOrFinalLineBreak) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const auto file = home.root() / "my-cursor.json";
     auto saved = app::export_design({}, file);
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(*saved, "Saved " + file.string());
-    const std::string text = testing_support::read_file(file);
+    const std::string text = test_support::read_file(file);
     // The record's own pretty writer, byte for byte (its layout is checked
     // with the record).
     EXPECT_EQ(text, *config::cursor_to_json({}));
@@ -37,11 +37,11 @@ TEST(DesignFile, ExportWritesAll22KeysPrettyWithoutBomOrFinalLineBreak) {
     // Export replaces what was there.
     write(file, std::string(5000, 'x'));
     ASSERT_TRUE(app::export_design({}, file).ok());
-    EXPECT_EQ(testing_support::read_file(file), text);
+    EXPECT_EQ(test_support::read_file(file), text);
 }
 
 TEST(DesignFile, ExportThenImportGivesAnEqualDesign) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     config::CursorConfig image;
     image.shape = config::Shape::Image;
     image.size = 200;
@@ -63,7 +63,7 @@ TEST(DesignFile, ExportThenImportGivesAnEqualDesign) {
 }
 
 TEST(DesignFile, ImportTakesWhatTheReaderAcceptsWithDefaultsForMissingKeys) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     config::CursorConfig size_40;
     size_40.size = 40;
     config::CursorConfig dot;
@@ -90,7 +90,7 @@ TEST(DesignFile, ImportTakesWhatTheReaderAcceptsWithDefaultsForMissingKeys) {
 }
 
 TEST(DesignFile, ImportFailuresNameTheReason) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const auto bom = "\xef\xbb\xbf{}";
     struct Case {
         const char* what;
@@ -120,7 +120,7 @@ TEST(DesignFile, ImportFailuresNameTheReason) {
 }
 
 TEST(DesignFile, ImportRefusesAFileOverTheLimitBeforeReadingIt) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     // Sparse: no data on the disk.
     const auto file = write(home.root() / "big.json", "{}");
     fs::resize_file(file, config::max_record_file_bytes + 1);
@@ -130,7 +130,7 @@ TEST(DesignFile, ImportRefusesAFileOverTheLimitBeforeReadingIt) {
 }
 
 TEST(DesignFile, ExportFailuresCarryTheSystemsText) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     auto nowhere = app::export_design({}, home.root() / "no-such-folder" / "my-cursor.json");
     ASSERT_FALSE(nowhere.ok());
     EXPECT_EQ(nowhere.error(), "Export failed: No such file or directory (os error 2)");

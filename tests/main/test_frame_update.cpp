@@ -5,8 +5,8 @@
 #include "platform/click_effect_value.h"
 
 using namespace app_test;
-using testing_support::read_file;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::write_file;
 
 namespace {
 

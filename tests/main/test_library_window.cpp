@@ -11,7 +11,7 @@
 #include "main/ui_draw.h"
 
 using namespace app_test;
-using testing_support::read_file;
+using test_support::read_file;
 
 namespace {
 

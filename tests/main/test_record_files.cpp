@@ -14,8 +14,8 @@
 #include "main/library_actions.h"
 
 using namespace app_test;
-using testing_support::read_file;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::write_file;
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "cursor_fixtures.h"
 #include "platform/cursor_bytes.h"
 #include "platform/cursor_reader.h"
+#include "support/cursor_fixtures.h"
 
-using namespace testing_support;
+using namespace test_support;
 
 TEST(CursorBytes, RateIsSixtiethsRoundedHalfAwayAndAtLeastOne) {
     const std::pair<std::uint32_t, std::uint32_t> cases[] = {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "cursor_fixtures.h"
 #include "platform/cursor_fit.h"
+#include "support/cursor_fixtures.h"
 
-using namespace testing_support;
+using namespace test_support;
 
 TEST(CursorFit, SizesKeepTheirShapeWithTheLongerSideAt256) {
     struct Case {

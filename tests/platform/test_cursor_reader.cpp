@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "cursor_fixtures.h"
 #include "platform/cursor_bytes.h"
 #include "platform/cursor_reader.h"
+#include "support/cursor_fixtures.h"
 
-using namespace testing_support;
+using namespace test_support;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {

@@ -19,11 +19,11 @@ const platform::FileFilter images{"Images", {"png", "jpg", "jpeg", "gif", "webp"
 // prints `output` and exits with `code`.
 std::filesystem::path fake_chooser(const std::filesystem::path& dir, const std::string& output, int code) {
     const auto script = dir / "fake-zenity";
-    testing_support::write_file(dir / "answer.txt", output);
-    testing_support::write_file(script, "#!/bin/sh\n"
-                                        "printf '%s\\n' \"$@\" > '" + (dir / "args.txt").string() + "'\n"
-                                        "cat '" + (dir / "answer.txt").string() + "'\n"
-                                        "exit " + std::to_string(code) + "\n");
+    test_support::write_file(dir / "answer.txt", output);
+    test_support::write_file(script, "#!/bin/sh\n"
+                                     "printf '%s\\n' \"$@\" > '" + (dir / "args.txt").string() + "'\n"
+                                     "cat '" + (dir / "answer.txt").string() + "'\n"
+                                     "exit " + std::to_string(code) + "\n");
     ::chmod(script.c_str(), 0755);
     return script;
 }
@@ -51,7 +51,7 @@ TEST(FileChooser, SavingSuggestsTheNameAndAsksBeforeReplacing) {
               (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
                                         "--filename=my-cursor.json", "--title=Save",
                                         "--file-filter=Morlo cursor | *.json *.JSON"}));
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const auto chooser = fake_chooser(home.root(), "/home/me/my-cursor.json\n", 0);
     EXPECT_EQ(platform::standin::chosen_with(chooser.string(),
                                              platform::standin::zenity_save_arguments(design, "my-cursor.json")),
@@ -60,14 +60,14 @@ TEST(FileChooser, SavingSuggestsTheNameAndAsksBeforeReplacing) {
 }
 
 TEST(FileChooser, ThePathPrintedIsTheChoice) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const auto chooser = fake_chooser(home.root(), "/home/me/My Pictures/cat's cursor.png\n", 0);
     EXPECT_EQ(platform::standin::choose_file_with(chooser.string(), images),
               std::filesystem::path("/home/me/My Pictures/cat's cursor.png"));
 }
 
 TEST(FileChooser, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     const auto chooser = fake_chooser(home.root(), "/tmp/a.png\n", 0);
     const auto marker = home.root() / "touched";
     const platform::FileFilter odd{"My \"pics\" $(touch " + marker.string() + ") ; `id` *", {"png"}};
@@ -79,7 +79,7 @@ TEST(FileChooser, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
 }
 
 TEST(FileChooser, CancelFailureAndMissingProgramChooseNothing) {
-    testing_support::TempHome home;
+    test_support::TempHome home;
     struct Case {
         const char* what;
         std::string output;

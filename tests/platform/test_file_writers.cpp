@@ -17,9 +17,9 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing_support::TempFolder;
-using testing_support::temporary_files_in;
-using testing_support::write_file;
+using test_support::TempFolder;
+using test_support::temporary_files_in;
+using test_support::write_file;
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(FileWriters, WritersOfOneFileAtOnceEachSucceedAndEveryReadIsAWholeVersion) 
 
     EXPECT_EQ(failures, std::vector<std::string>{});
     EXPECT_GT(reads.load(), 0);
-    EXPECT_TRUE(is_a_whole_version(testing_support::read_file(file), writers));
+    EXPECT_TRUE(is_a_whole_version(test_support::read_file(file), writers));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.root()), fs::directory_iterator()), 1);
 }
 

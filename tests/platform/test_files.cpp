@@ -7,9 +7,9 @@
 #include "platform/files.h"
 #include "support/temp_home.h"
 
-using testing_support::read_file;
-using testing_support::TempHome;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::TempHome;
+using test_support::write_file;
 
 TEST(WholeFileRead, ReadsRegularFilesUpToTheirCap) {
     TempHome home;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "cursor_fixtures.h"
 #include "platform/cursor_bytes.h"
 #include "platform/cursor_reader.h"
 #include "platform/cursors.h"
+#include "support/cursor_fixtures.h"
 #include "support/temp_home.h"
 
-using namespace testing_support;
+using namespace test_support;
 namespace fs = std::filesystem;
 
 namespace {

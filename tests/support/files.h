@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-namespace testing_support {
+namespace test_support {
 
 // A fresh, empty folder under the system's temporary folder, removed with
 // everything in it when the object goes.
@@ -47,4 +47,4 @@ inline void write_file(const std::filesystem::path& p, const std::string& text) 
     out << text;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -10,7 +10,7 @@
 
 #include "support/temp_home.h"
 
-namespace testing_support {
+namespace test_support {
 
 struct ProgramRun {
     int exit_code = -1;
@@ -43,4 +43,4 @@ inline ProgramRun run_program(const std::string& name, const std::vector<std::st
     return run;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

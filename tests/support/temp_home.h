@@ -9,7 +9,7 @@
 
 #include "support/files.h"
 
-namespace testing_support {
+namespace test_support {
 
 class TempHome {
 public:
@@ -45,4 +45,4 @@ private:
     std::optional<std::string> old_config_, old_state_, old_home_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 
-namespace testing_support {
+namespace test_support {
 
 // Their names, sorted; none when the folder does not exist.
 inline std::vector<std::string> temporary_files_in(const std::filesystem::path& folder) {
@@ -21,4 +21,4 @@ inline std::vector<std::string> temporary_files_in(const std::filesystem::path& 
     return names;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace testing_support {
+namespace test_support {
 
 inline bool under_wine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -30,4 +30,4 @@ inline bool may_change_this_system(const char* program, const char* changes) {
     return false;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

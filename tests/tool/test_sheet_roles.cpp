@@ -3,7 +3,7 @@
 #include "support/run_program.h"
 #include "support/temp_home.h"
 
-using namespace testing_support;
+using namespace test_support;
 
 TEST(SheetRoles, DrawsTheSetOfTheDefaultOrAGivenDesign) {
     TempHome home;

@@ -9,8 +9,8 @@
 #include "support/files.h"
 #include "window_session.h"
 
-using testing_support::read_file;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::write_file;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -59,7 +59,7 @@ TEST(ApplyProgram, AnAnimatedDesignIsWrittenAsALoadableAniAndInstalled) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!testing_support::may_change_this_system("test_apply_program", "it replaces the system cursors")) return 2;
+    if (!test_support::may_change_this_system("test_apply_program", "it replaces the system cursors")) return 2;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/cursor_bytes.h"
-#include "platform/cursor_fixtures.h"
+#include "support/cursor_fixtures.h"
 #include "support/run_program.h"
 
-using namespace testing_support;
+using namespace test_support;
 
 TEST(AniInfo, PrintsTheFirstFrameOrTheParseError) {
     TempHome home;

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "config/cursor_config.h"
-#include "platform/cursor_fixtures.h"
 #include "platform/cursor_reader.h"
 #include "platform/cursor_roles.h"
 #include "platform/cursors.h"
 #include "platform/install/installer.h"
 #include "render/render.h"
+#include "support/cursor_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
 
-using namespace testing_support;
+using namespace test_support;
 namespace fs = std::filesystem;
 
 namespace {

@@ -10,14 +10,14 @@
 
 #include "config/settings.h"
 #include "platform/cursor_bytes.h"
-#include "platform/cursor_fixtures.h"
 #include "platform/cursors.h"
 #include "platform/platform.h"
 #include "platform/windows/cursor_handle.h"
 #include "platform/windows/wide_text.h"
+#include "support/cursor_fixtures.h"
 #include "support/wine_only.h"
 
-using namespace testing_support;
+using namespace test_support;
 namespace fs = std::filesystem;
 
 namespace {

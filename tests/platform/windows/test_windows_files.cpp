@@ -13,9 +13,9 @@
 
 namespace fs = std::filesystem;
 
-using testing_support::read_file;
-using testing_support::TempFolder;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::TempFolder;
+using test_support::write_file;
 
 TEST(WindowsFiles, ReadsRegularFilesUpToTheirCapAndNothingElse) {
     TempFolder folder;

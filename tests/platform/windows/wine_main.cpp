@@ -7,7 +7,7 @@
 #include "support/wine_only.h"
 
 int main(int argc, char** argv) {
-    if (!testing_support::may_change_this_system(
+    if (!test_support::may_change_this_system(
             "morlo_windows_door_tests", "these tests change the user's Run key, system cursors and settings"))
         return 2;
     testing::InitGoogleTest(&argc, argv);

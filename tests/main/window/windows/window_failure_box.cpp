@@ -83,7 +83,7 @@ std::wstring text_of(HWND window) {
 }  // namespace
 
 TEST(WindowFailureBox, UnderWineWithoutOpenGl32TheReasonShowsInABoxAndTheExitCodeIs1) {
-    if (!testing_support::under_wine()) GTEST_SKIP() << "only Mesa under Wine can be held below OpenGL 3.2";
+    if (!test_support::under_wine()) GTEST_SKIP() << "only Mesa under Wine can be held below OpenGL 3.2";
 
     const std::wstring program = std::filesystem::absolute(MORLO_PROGRAM).wstring();
     std::wstring command = L"\"" + program + L"\"";

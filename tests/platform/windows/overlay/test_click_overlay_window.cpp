@@ -153,7 +153,7 @@ TEST(ClickOverlayWindow, PressesShowTheEffectCentredOnThemWhileEffectsAreOn) {
 }
 
 int main(int argc, char** argv) {
-    if (!testing_support::may_change_this_system("test_click_overlay_window", "it presses mouse buttons")) return 2;
+    if (!test_support::may_change_this_system("test_click_overlay_window", "it presses mouse buttons")) return 2;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

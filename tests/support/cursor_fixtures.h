@@ -8,7 +8,7 @@
 
 #include "render/frame/frame.h"
 
-namespace testing_support {
+namespace test_support {
 
 inline render::Frame patterned_frame(std::uint32_t w, std::uint32_t h, std::uint32_t hot_x, std::uint32_t hot_y,
                                      std::uint8_t seed = 0) {
@@ -66,4 +66,4 @@ inline bool same_frame(const render::Frame& a, const render::Frame& b) {
     return a.width == b.width && a.height == b.height && a.hot_x == b.hot_x && a.hot_y == b.hot_y && a.rgba == b.rgba;
 }
 
-}  // namespace testing_support
+}  // namespace test_support
