@@ -12,6 +12,7 @@
 #include "motion/canvas.h"
 #include "raster/path.h"
 #include "raster/pixmap.h"
+#include "support/byte_difference.h"
 
 namespace motion_test {
 
@@ -53,6 +54,10 @@ inline bool blank(const motion::Canvas& c) {
         if (b != 0) return false;
     }
     return true;
+}
+
+inline int largest_difference(const motion::Canvas& a, const motion::Canvas& b) {
+    return test_support::largest_difference(a.pixmap.data(), b.pixmap.data());
 }
 
 inline raster::PremultipliedColor rgba8(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

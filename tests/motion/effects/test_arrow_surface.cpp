@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,10 +12,12 @@
 #include "motion/color.h"
 #include "motion/effects/arrow_surface.h"
 #include "motion/effects/building_blocks.h"
+#include "support/byte_difference.h"
 
 namespace {
 
 using motion::rgba;
+using test_support::largest_difference;
 using Draw = std::function<void(motion::Canvas&, const raster::Path&, float)>;
 
 // The arrow-surface frame: 1.1 × 1.36 units, tip at (0.14, 0.14).
@@ -32,15 +32,6 @@ std::vector<std::uint8_t> pixels(const Draw& draw, float t, float s = 40.0f) {
     motion::Canvas c = frame(s);
     draw(c, motion::arrow_polygon_path(), t);
     return c.pixmap.data();
-}
-
-// The largest difference of any byte, for frames that agree up to the last
-// bit of a float.
-int largest_difference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    EXPECT_EQ(a.size(), b.size());
-    int most = 0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) most = std::max(most, std::abs(a[i] - b[i]));
-    return most;
 }
 
 raster::PremultipliedColor at(const motion::Canvas& c, float x, float y) {

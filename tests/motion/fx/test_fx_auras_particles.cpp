@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "c4_frame.h"
+#include "box_frame.h"
 #include "motion/fx/fx_auras_particles.h"
 
 namespace {
 
-using c4_test::Frame;
+using fx_test::Frame;
 
 constexpr FxAura kParticleAuras[] = {FxAura::Embers, FxAura::Hearts, FxAura::Snow,  FxAura::Bubbles,
                                      FxAura::Petals, FxAura::Leaves, FxAura::Rain,  FxAura::Confetti,
@@ -25,9 +25,9 @@ TEST(FxParticleAuras, EachDrawsDeterministicallyAndJoinsItsLoop) {
         const motion::Canvas a = draw(aura, 0.3f);
         EXPECT_FALSE(motion_test::blank(a));
         EXPECT_EQ(a.pixmap.data(), draw(aura, 0.3f).pixmap.data());
-        EXPECT_GT(c4_test::max_difference(a, draw(aura, 0.55f)), 0) << "the particles move";
+        EXPECT_GT(motion_test::largest_difference(a, draw(aura, 0.55f)), 0) << "the particles move";
         // t = 1 is the frame after the last; only a rounding of the age may differ.
-        EXPECT_LE(c4_test::max_difference(draw(aura, 0.0f), draw(aura, 1.0f)), 2);
+        EXPECT_LE(motion_test::largest_difference(draw(aura, 0.0f), draw(aura, 1.0f)), 2);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "c4_frame.h"
+#include "box_frame.h"
 #include "motion/fx/fx_auras_trails.h"
 
 namespace {
 
-using c4_test::Frame;
+using fx_test::Frame;
 
 motion::Canvas draw(Frame f, FxAura aura, float t, bool front) {
     f.effect.aura = aura;
@@ -24,7 +24,8 @@ TEST(FxTrailAuras, EachDrawsInItsOwnPassAndJoinsItsLoop) {
         EXPECT_FALSE(motion_test::blank(a));
         EXPECT_EQ(a.pixmap.data(), draw(Frame{}, c.aura, 0.1f, c.front).pixmap.data());
         EXPECT_TRUE(motion_test::blank(draw(Frame{}, c.aura, 0.1f, !c.front))) << "the other pass";
-        EXPECT_LE(c4_test::max_difference(draw(Frame{}, c.aura, 0.0f, c.front), draw(Frame{}, c.aura, 1.0f, c.front)),
+        EXPECT_LE(motion_test::largest_difference(draw(Frame{}, c.aura, 0.0f, c.front),
+                                                  draw(Frame{}, c.aura, 1.0f, c.front)),
                   2);
     }
 }

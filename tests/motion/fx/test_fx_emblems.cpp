@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "c4_frame.h"
+#include "box_frame.h"
 #include "motion/draw.h"
 #include "motion/fx/fx_emblems.h"
 #include "motion/glow.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr fx::EmblemAnchor kAnchor{0.2f, 0.45f, 0.2f};
 
 motion::Canvas draw(FxEmblem emblem, float t, FxTint tint = FxTint::Inferno) {
-    motion::Canvas c = c4_test::frame_canvas();
+    motion::Canvas c = fx_test::frame_canvas();
     fx::draw_emblem(c, emblem, kAnchor, fx::tint_palette(tint, t), t);
     return c;
 }
@@ -32,7 +32,7 @@ TEST(FxEmblems, TheClosedEyeIsItsGlowAndOneLine) {
     const float t = 31.0f / 36.0f;
     ASSERT_LT(fx::blink_weight(t, 0.86f, 0.05f), 0.1f);
     const fx::FxPalette pal = fx::tint_palette(FxTint::Inferno, t);
-    motion::Canvas expected = c4_test::frame_canvas();
+    motion::Canvas expected = fx_test::frame_canvas();
     const float x = kAnchor.x, y = kAnchor.y, s = kAnchor.size;
     motion::glow(expected, motion_test::circle(x, y, 0.7f * s), pal[2], 0.9f * s, 0.8f);
     motion::stroke_path(expected, motion_test::line(x - s, y, x + s, y), pal[3], 0.02f);
@@ -50,7 +50,7 @@ TEST(FxEmblems, BlinkWeight) {
 
 TEST(FxEmblems, FaceCheeksKeepTheirPinkUnderEveryTint) {
     // Cheek centre on the right: (x + 0.72 s, y + 0.2 s), clear of eyes and mouth.
-    const motion::Canvas ref = c4_test::frame_canvas();
+    const motion::Canvas ref = fx_test::frame_canvas();
     const auto px = std::uint32_t((kAnchor.x + 0.72f * kAnchor.size + ref.origin.x) * ref.scale);
     const auto py = std::uint32_t((kAnchor.y + 0.2f * kAnchor.size + ref.origin.y) * ref.scale);
     const auto pink = motion_test::px(draw(FxEmblem::Face, 0.2f, FxTint::Inferno), px, py);
@@ -74,7 +74,7 @@ TEST(FxEmblems, SigilTriangleStartsUpAndTurnsAThirdPerLoop) {
 
 TEST(FxEmblems, TheGemGlintShowsInTheFirstHalfOnly) {
     // The glint's centre (x + 0.5 s, y − 0.55 s), just inside the gem's right shoulder.
-    const motion::Canvas ref = c4_test::frame_canvas();
+    const motion::Canvas ref = fx_test::frame_canvas();
     const auto px = std::uint32_t((kAnchor.x + 0.5f * kAnchor.size + ref.origin.x) * ref.scale);
     const auto py = std::uint32_t((kAnchor.y - 0.55f * kAnchor.size + ref.origin.y) * ref.scale);
     EXPECT_EQ(motion_test::px(draw(FxEmblem::Gem, 0.25f), px, py), motion_test::rgba8(255, 255, 255, 255));

@@ -16,7 +16,7 @@ namespace {
 
 using sig_test::draw;
 using sig_test::Frame;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 
 constexpr sig_test::Room arrow_room{0.9f, 1.32f, 0.12f, 0.12f};
 constexpr sig_test::Room porcelain_room{0.96f, 1.38f, 0.12f, 0.12f};
@@ -81,8 +81,8 @@ TEST(Kintsugi, GoldFollowsTheShine) {
 TEST(Kintsugi, BlackRunsFlowAndFadeAway) {
     const Frame start = draw(packs::draw_kintsugi_black, arrow_room, 0.0f);
     // Faded out completely: the runs are drawn, but transparent.
-    EXPECT_EQ(max_difference(start, draw(packs::draw_kintsugi_black, arrow_room, 0.96f)), 0);
-    EXPECT_EQ(max_difference(start, draw(packs::draw_kintsugi_black, arrow_room, 0.999f)), 0);
+    EXPECT_EQ(largest_difference(start, draw(packs::draw_kintsugi_black, arrow_room, 0.96f)), 0);
+    EXPECT_EQ(largest_difference(start, draw(packs::draw_kintsugi_black, arrow_room, 0.999f)), 0);
 
     // At t = 0.5 run 1 is complete and run 4 covers half its seam, which
     // ends around (0.3525, 0.854); a point further down seam 4 is only lit
@@ -118,7 +118,7 @@ TEST(Kintsugi, PorcelainOpensSnapsShutAndFlashes) {
         EXPECT_EQ(draw(packs::draw_kintsugi_porcelain, porcelain_room, t).at({0.01f, 0.03f}), whole.at({0.01f, 0.03f}))
             << t;
     // Closed and unlit again once the flash has died away.
-    EXPECT_EQ(max_difference(whole, draw(packs::draw_kintsugi_porcelain, porcelain_room, 0.9f)), 0);
+    EXPECT_EQ(largest_difference(whole, draw(packs::draw_kintsugi_porcelain, porcelain_room, 0.9f)), 0);
     // Lit at the crack while the flash is up.
     const raster::Point crack{0.2f, 0.688f};
     EXPECT_GT(draw(packs::draw_kintsugi_porcelain, porcelain_room, 0.56f).brightness(crack),

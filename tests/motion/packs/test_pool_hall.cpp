@@ -12,7 +12,7 @@ namespace {
 
 using sig_test::draw;
 using sig_test::Frame;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using sig_test::total_difference;
 
 constexpr sig_test::Room rack_room{1.04f, 1.3f, 0.1f, 0.1f};
@@ -26,7 +26,7 @@ TEST(PoolHall, RackJostlesAndSettles) {
     const Frame rest = draw(packs::draw_rack, rack_room, 0.0f);
     EXPECT_GT(total_difference(rest, draw(packs::draw_rack, rack_room, 0.1f)), 1000);
     // The swing passes through zero at t = 0.1 + π/60 and has died by t = 1.
-    EXPECT_LE(max_difference(rest, draw(packs::draw_rack, rack_room, 0.1f + 3.1415927f / 60.0f)), 1);
+    EXPECT_LE(largest_difference(rest, draw(packs::draw_rack, rack_room, 0.1f + 3.1415927f / 60.0f)), 1);
     // The number spot of the black 5-ball, in the rack's own units.
     const auto spot = rest.at(sig_test::turned(rack_tilt, {0.004f, 0.764f}));
     EXPECT_GT(spot[0] + spot[1] + spot[2], 3 * 220);
@@ -38,7 +38,7 @@ TEST(PoolHall, RackJostlesAndSettles) {
 TEST(PoolHall, CueStaysWhileItsChalkPuffs) {
     const Frame start = draw(packs::draw_cue, cue_room, 0.0f);
     // No puff at t = 0 and none left from t = 0.85.
-    EXPECT_EQ(max_difference(start, draw(packs::draw_cue, cue_room, 0.9f)), 0);
+    EXPECT_EQ(largest_difference(start, draw(packs::draw_cue, cue_room, 0.9f)), 0);
     const Frame puff = draw(packs::draw_cue, cue_room, 0.1f);
     EXPECT_GT(total_difference(start, puff), 1000);
     // Up and to the left of the tip, and nowhere along the cue.

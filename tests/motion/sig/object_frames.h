@@ -1,46 +1,27 @@
 #pragma once
 // Frames of one hand-drawn design for the tests, drawn straight through its
-// drawing function onto a canvas of the design's own geometry (copied here
-// from the frame table) at 100 pixels per design unit, and the few pixel
-// comparisons the design tests make.
-
-#include <gtest/gtest.h>
+// drawing function onto its room, and the few pixel comparisons the design
+// tests make.
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "design_room.h"
 #include "motion/canvas.h"
 #include "motion/kit/design_helpers.h"
 #include "raster/transform.h"
+#include "support/byte_difference.h"
 
 namespace sig_test {
-
-// Width, height and origin in design units, as in the frame table.
-struct Room {
-    float width;
-    float height;
-    float origin_x;
-    float origin_y;
-};
-
-constexpr float kScale = 100.0f;
 
 struct Frame {
     motion::Canvas canvas;
 
-    // Premultiplied r, g, b, a of the pixel under design point p (a point
-    // already through the design's own transform).
-    std::array<int, 4> at(raster::Point p) const {
-        const auto x = std::uint32_t(std::floor(kScale * (p.x + canvas.origin.x)));
-        const auto y = std::uint32_t(std::floor(kScale * (p.y + canvas.origin.y)));
-        const std::uint8_t* px = canvas.pixmap.data().data() + 4 * (std::size_t(y) * canvas.width() + x);
-        return {px[0], px[1], px[2], px[3]};
-    }
+    std::array<int, 4> at(raster::Point p) const { return pixel_at(canvas, p); }
     int brightness(raster::Point p) const {
         const auto c = at(p);
         return c[0] + c[1] + c[2];
@@ -50,21 +31,13 @@ struct Frame {
 
 template <typename Draw>
 Frame draw(Draw draw_fn, const Room& room, float t) {
-    auto c = motion::Canvas::create(std::uint32_t(std::ceil(room.width * kScale)),
-                                    std::uint32_t(std::ceil(room.height * kScale)),
-                                    raster::Point{room.origin_x, room.origin_y}, kScale);
-    EXPECT_TRUE(c.ok());
-    Frame f{std::move(c).value()};
+    Frame f{room_canvas(room)};
     draw_fn(f.canvas, t);
     return f;
 }
 
-// The largest difference of any byte between two frames of one size.
-inline int max_difference(const Frame& a, const Frame& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.bytes().size(); ++i)
-        most = std::max(most, std::abs(int(a.bytes()[i]) - int(b.bytes()[i])));
-    return most;
+inline int largest_difference(const Frame& a, const Frame& b) {
+    return test_support::largest_difference(a.bytes(), b.bytes());
 }
 
 // The sum of all byte differences between two frames of one size: how much

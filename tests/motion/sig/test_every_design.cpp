@@ -17,7 +17,7 @@
 namespace {
 
 using sig_test::Frame;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 
 // How the frame at t = 1 compares with the frame at t = 0.
 enum class Wrap {
@@ -140,12 +140,12 @@ TEST(EveryHandDrawnDesign, LoopsAsTheDesignMeansIt) {
     for (const Row& row : rows) {
         SCOPED_TRACE(name_of(row));
         const Frame first = draw(row, 0.0f);
-        const int wrapped = max_difference(first, draw(row, 1.0f));
+        const int wrapped = largest_difference(first, draw(row, 1.0f));
         switch (row.wrap) {
             case Wrap::Repeats:
                 EXPECT_EQ(wrapped, 0);
                 for (const float t : {0.0625f, 0.25f, 0.3125f, 0.4921875f, 0.5234375f, 0.625f, 0.828125f, 0.90625f})
-                    EXPECT_EQ(max_difference(draw(row, t), draw(row, t + 1.0f)), 0) << "t " << t;
+                    EXPECT_EQ(largest_difference(draw(row, t), draw(row, t + 1.0f)), 0) << "t " << t;
                 break;
             case Wrap::Closes:
                 EXPECT_LE(wrapped, row.tolerance);
@@ -162,7 +162,7 @@ TEST(EveryHandDrawnDesign, LoopsAsTheDesignMeansIt) {
         EXPECT_GT(steps, 0);
         int farthest = 0;
         for (int i = 1; i < frames; ++i)
-            farthest = std::max(farthest, max_difference(first, draw(row, float(i) / float(frames))));
+            farthest = std::max(farthest, largest_difference(first, draw(row, float(i) / float(frames))));
         EXPECT_GT(farthest, 20);
         switch (row.seam) {
             case Seam::Smooth:

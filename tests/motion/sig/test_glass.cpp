@@ -8,7 +8,7 @@
 namespace {
 
 using sig_test::draw;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using sig_test::Room;
 
 constexpr Room glass_room{0.9f, 1.32f, 0.12f, 0.12f};
@@ -25,12 +25,12 @@ bool same_below(const sig_test::Frame& a, const sig_test::Frame& b, float y) {
 TEST(FrostedGlass, TheBandCrossesTheUpperArrowOnlyBetween005And055) {
     const auto still = draw(sig::draw_glass, glass_room, 0.0f);
     for (const float t : {0.05f, 0.55f, 0.6f, 0.9f}) {
-        EXPECT_EQ(max_difference(draw(sig::draw_glass, glass_room, t), still), 0) << t;
+        EXPECT_EQ(largest_difference(draw(sig::draw_glass, glass_room, t), still), 0) << t;
     }
     // The band lies on the arrow while its centre line x + y = c is near the
     // tip (c ≈ 0.25 at t = 0.23); by t = 0.3 (c = 0.7) it has left the arrow.
-    EXPECT_GT(max_difference(draw(sig::draw_glass, glass_room, 0.23f), still), 8);
-    EXPECT_EQ(max_difference(draw(sig::draw_glass, glass_room, 0.3f), still), 0);
+    EXPECT_GT(largest_difference(draw(sig::draw_glass, glass_room, 0.23f), still), 8);
+    EXPECT_EQ(largest_difference(draw(sig::draw_glass, glass_room, 0.3f), still), 0);
     for (const float t : {0.1f, 0.3f, 0.5f}) {
         EXPECT_TRUE(same_below(draw(sig::draw_glass, glass_room, t), still, 0.28f)) << t;
     }

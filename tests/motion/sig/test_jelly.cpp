@@ -6,7 +6,7 @@
 namespace {
 
 using sig_test::draw;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using sig_test::Room;
 
 constexpr Room jelly_room{0.95f, 1.38f, 0.12f, 0.12f};
@@ -18,7 +18,7 @@ TEST(Jelly, SquashesAndStretchesAboutTheTip) {
     const auto wide = draw(sig::draw_jelly, jelly_room, 0.25f);
     const auto narrow = draw(sig::draw_jelly, jelly_room, 0.75f);
     EXPECT_GT(wide.at({0.6f, 0.615f})[3], narrow.at({0.6f, 0.615f})[3]);
-    EXPECT_LE(max_difference(draw(sig::draw_jelly, jelly_room, 0.0f), draw(sig::draw_jelly, jelly_room, 0.5f)), 1);
+    EXPECT_LE(largest_difference(draw(sig::draw_jelly, jelly_room, 0.0f), draw(sig::draw_jelly, jelly_room, 0.5f)), 1);
     const auto pink = wide.at({0.15f, 0.6f});
     EXPECT_EQ(pink[3], 255);
     EXPECT_GT(pink[0], pink[1] + 80);

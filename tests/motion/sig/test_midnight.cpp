@@ -20,7 +20,7 @@ TEST(MidnightRun, DarkBodyWithAStreakRunningOnceRoundTheEdge) {
     // elsewhere, so the two frames differ along the edge.
     const sig_test::Frame start = sig_test::draw(sig::draw_midnight, midnight_room, 0.0f);
     const sig_test::Frame later = sig_test::draw(sig::draw_midnight, midnight_room, 0.25f);
-    EXPECT_GT(sig_test::max_difference(start, later), 100);
+    EXPECT_GT(sig_test::largest_difference(start, later), 100);
 }
 
 TEST(MidnightRun, PaintsTheOverrideSquareWithTheSameLayers) {

@@ -31,7 +31,7 @@ TEST(Pencil, WigglesAboutTheLean) {
     // One degree of difference is visible in the eraser's position.
     const sig_test::Frame still = sig_test::draw(sig::draw_pencil, pencil_room, 0.0f);
     const sig_test::Frame tipped = sig_test::draw(sig::draw_pencil, pencil_room, 0.25f);
-    EXPECT_GT(sig_test::max_difference(still, tipped), 100);
+    EXPECT_GT(sig_test::largest_difference(still, tipped), 100);
 }
 
 }  // namespace

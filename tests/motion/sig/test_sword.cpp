@@ -7,7 +7,7 @@
 namespace {
 
 using sig_test::draw;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using sig_test::Room;
 using sig_test::turned;
 
@@ -15,7 +15,7 @@ constexpr Room sword_room{1.08f, 1.16f, 0.12f, 0.12f};
 
 TEST(KnightsSword, ShineOnlyInTheFirstHalfAndAnUprightStarAtThePoint) {
     const auto rest = draw(sig::draw_sword, sword_room, 0.0f);
-    EXPECT_EQ(max_difference(draw(sig::draw_sword, sword_room, 0.8f), rest), 0);
+    EXPECT_EQ(largest_difference(draw(sig::draw_sword, sword_room, 0.8f), rest), 0);
     // At t = 0.25 the shine is centred at y = 0.35 on the blade.
     const raster::Point blade = turned(sig::object_lean, {-0.03f, 0.35f});
     EXPECT_GT(draw(sig::draw_sword, sword_room, 0.25f).brightness(blade), rest.brightness(blade) + 10);

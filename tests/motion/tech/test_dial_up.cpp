@@ -11,14 +11,14 @@ namespace {
 using sig_test::draw;
 using sig_test::Frame;
 using tech_test::room;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using sig_test::total_difference;
 
 TEST(DialUp, LightsChangeOnlyOnTwelfthsAndGlintOnlyLate) {
     // Within one twelfth and before the glint, frames are identical.
-    EXPECT_EQ(max_difference(draw(tech::draw_dial_up, room, 0.0f), draw(tech::draw_dial_up, room, 0.08f)), 0);
+    EXPECT_EQ(largest_difference(draw(tech::draw_dial_up, room, 0.0f), draw(tech::draw_dial_up, room, 0.08f)), 0);
     // Glint finished by t = 0.9: same step, same picture.
-    EXPECT_EQ(max_difference(draw(tech::draw_dial_up, room, 0.9f), draw(tech::draw_dial_up, room, 0.91f)), 0);
+    EXPECT_EQ(largest_difference(draw(tech::draw_dial_up, room, 0.9f), draw(tech::draw_dial_up, room, 0.91f)), 0);
     // Mid-glint in one step: the band moves.
     EXPECT_GT(total_difference(draw(tech::draw_dial_up, room, 0.7f), draw(tech::draw_dial_up, room, 0.74f)), 1000);
 

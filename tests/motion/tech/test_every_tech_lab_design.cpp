@@ -14,7 +14,7 @@ namespace {
 
 using sig_test::draw;
 using sig_test::Frame;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using tech_test::room;
 
 struct Row {
@@ -73,7 +73,7 @@ TEST(EveryTechLabDesign, CoversTheArrowAndNothingBeyond) {
 
 TEST(EveryTechLabDesign, MovesEarlyInTheLoop) {
     for (const Row& row : rows) {
-        const int moved = max_difference(draw(row.fn, room, 0.1f), draw(row.fn, room, 0.35f));
+        const int moved = largest_difference(draw(row.fn, room, 0.1f), draw(row.fn, room, 0.35f));
         if (row.moves_early) {
             EXPECT_GT(moved, 20) << row.name;
         } else {

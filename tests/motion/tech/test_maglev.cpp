@@ -6,7 +6,7 @@
 namespace {
 
 using sig_test::draw;
-using sig_test::max_difference;
+using sig_test::largest_difference;
 using tech_test::room;
 
 TEST(Maglev, PulsesRaceDownTheStripe) {
@@ -17,7 +17,7 @@ TEST(Maglev, PulsesRaceDownTheStripe) {
     const int bare = draw(tech::draw_maglev, room, 0.125f).brightness(mid_stripe);
     EXPECT_GT(pulse, bare + 60);
     // Two passes a loop: the same picture half a loop on.
-    EXPECT_LE(max_difference(draw(tech::draw_maglev, room, 0.1f), draw(tech::draw_maglev, room, 0.6f)), 2);
+    EXPECT_LE(largest_difference(draw(tech::draw_maglev, room, 0.1f), draw(tech::draw_maglev, room, 0.6f)), 2);
 }
 
 }  // namespace

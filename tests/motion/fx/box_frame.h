@@ -1,14 +1,12 @@
 #pragma once
 // A frame for the particle, trail and emblem tests: an arrow-sized box on a
 // 1.6 × 1.6 unit canvas at 48 pixels per unit, with its field and palette.
-#include <cstdlib>
-#include <vector>
 
 #include "../fixtures.h"
 #include "motion/fx/fx_parts.h"
 #include "motion/shape_field.h"
 
-namespace c4_test {
+namespace fx_test {
 
 inline raster::Path box_form() { return motion_test::rect(0.0f, 0.0f, 0.6f, 1.0f); }
 
@@ -24,13 +22,4 @@ struct Frame {
     fx::FxLayer layer(float t) const { return fx::FxLayer{effect, form, field, palette, form.bounds(), t}; }
 };
 
-// Largest difference of any byte of two canvases of one size.
-inline int max_difference(const motion::Canvas& a, const motion::Canvas& b) {
-    const auto& x = a.pixmap.data();
-    const auto& y = b.pixmap.data();
-    int worst = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) worst = std::max(worst, std::abs(int(x[i]) - int(y[i])));
-    return worst;
-}
-
-}  // namespace c4_test
+}  // namespace fx_test
