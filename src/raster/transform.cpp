@@ -49,8 +49,6 @@ Transform Transform::post_scale(float sx, float sy) const { return post_concat(f
 
 Transform Transform::pre_rotate(float degrees) const { return pre_concat(from_rotate(degrees)); }
 
-Transform Transform::post_rotate(float degrees) const { return post_concat(from_rotate(degrees)); }
-
 morlo::Result<Transform> Transform::invert() const {
     // Double precision: a nearly singular float matrix keeps its digits.
     const double det = double(a) * d - double(b) * c;
@@ -67,8 +65,6 @@ morlo::Result<Transform> Transform::invert() const {
 }
 
 Point Transform::map_point(Point p) const { return Point{a * p.x + b * p.y + e, c * p.x + d * p.y + f}; }
-
-bool Transform::is_identity() const { return *this == Transform{}; }
 
 bool Transform::is_finite() const {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&

@@ -22,7 +22,6 @@ struct Transform {
     float e = 0.0f;
     float f = 0.0f;
 
-    static Transform identity() { return Transform{}; }
     static Transform from_matrix(float a, float b, float c, float d, float e, float f);
     static Transform from_translate(float tx, float ty);
     static Transform from_scale(float sx, float sy);
@@ -43,7 +42,6 @@ struct Transform {
     Transform pre_scale(float sx, float sy) const;
     Transform post_scale(float sx, float sy) const;
     Transform pre_rotate(float degrees) const;
-    Transform post_rotate(float degrees) const;
 
     // Fails with "Transform cannot be inverted" when the determinant is 0 or
     // any number (of the transform or of its inverse) is not finite.
@@ -52,7 +50,6 @@ struct Transform {
     // (a·x + b·y) + e and (c·x + d·y) + f, evaluated in that order.
     Point map_point(Point p) const;
 
-    bool is_identity() const;
     bool is_finite() const;
     // True when the transform only moves (a = d = 1, b = c = 0).
     bool is_translate() const;
