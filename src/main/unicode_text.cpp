@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/utf8.h"
 #include "main/unicode_tables.h"
 
 namespace app::unicode {
@@ -29,37 +30,19 @@ bool cased_letter_beyond(const std::vector<char32_t>& chars, std::size_t i, int 
     return false;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 void append_lower(std::string& out, char32_t c) {
     const SpecialLower* special = std::find_if(special_lower, special_lower + special_lower_size,
                                                [c](const SpecialLower& s) { return s.code == c; });
     if (special != special_lower + special_lower_size) {
         for (char32_t l : special->lower) {
-            if (l != 0) append_utf8(out, l);
+            if (l != 0) morlo::append_utf8(out, l);
         }
         return;
     }
     const LowerMapping* end = lower + lower_size;
     const LowerMapping* m =
         std::lower_bound(lower, end, c, [](const LowerMapping& entry, char32_t code) { return entry.code < code; });
-    append_utf8(out, m != end && m->code == c ? m->lower : c);
+    morlo::append_utf8(out, m != end && m->code == c ? m->lower : c);
 }
 
 }  // namespace
@@ -118,7 +101,7 @@ std::string lower_case(std::string_view text) {
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == capital_sigma) {
             const bool ends_word = cased_letter_beyond(chars, i, -1) && !cased_letter_beyond(chars, i, 1);
-            append_utf8(out, ends_word ? final_sigma : small_sigma);
+            morlo::append_utf8(out, ends_word ? final_sigma : small_sigma);
         } else {
             append_lower(out, chars[i]);
         }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_files.h"
+
 struct ImFont;
 struct ImFontAtlas;
 
@@ -26,14 +28,9 @@ inline constexpr const char* icon_font = "icons";
 inline constexpr const char* builtin_font = "builtin";
 
 // The system's files standing in for the interface's regular, semi-bold and
-// bold faces; any of them may be missing.
-struct FontFiles {
-    std::filesystem::path regular;
-    std::filesystem::path semibold;
-    std::filesystem::path bold;
-};
-
-FontFiles system_font_files();
+// bold faces, where the door finds them.
+using platform::FontFiles;
+using platform::system_font_files;
 
 using FontBytes = std::vector<std::uint8_t>;
 using ReadFont = std::function<std::optional<FontBytes>(const std::filesystem::path&)>;
