@@ -39,7 +39,7 @@ TEST(CursorFit, HotspotStaysOnTheSamePointOfThePicture) {
 TEST(CursorFit, AveragingWeighsColourByAlpha) {
     // One opaque red pixel in each 2 × 2 block, the rest transparent black: the
     // half-size picture is red at a quarter alpha, not a dark red.
-    render::Frame f = filled_frame(512, 512, 0, 0, {0, 0, 0, 0});
+    render::Frame f = solid_frame(512, 512, {0, 0, 0, 0});
     for (std::uint32_t y = 0; y < 512; y += 2)
         for (std::uint32_t x = 0; x < 512; x += 2) {
             std::uint8_t* p = f.rgba.data() + (std::size_t(y) * 512 + x) * 4;
@@ -58,7 +58,7 @@ TEST(CursorFit, AveragingWeighsColourByAlpha) {
 
 TEST(CursorFit, ClearAreasStayClearAndSolidAreasSolid) {
     // Left two thirds solid blue, right third clear, on a 600-wide frame.
-    render::Frame f = filled_frame(600, 90, 10, 10, {0, 0, 0, 0});
+    render::Frame f = solid_frame(600, 90, {0, 0, 0, 0}, 10, 10);
     for (std::uint32_t y = 0; y < 90; ++y)
         for (std::uint32_t x = 0; x < 400; ++x) {
             std::uint8_t* p = f.rgba.data() + (std::size_t(y) * 600 + x) * 4;

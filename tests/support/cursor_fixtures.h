@@ -1,9 +1,10 @@
 #pragma once
-// Small frames made in code for the cursor tests: every pixel different, so a
-// swapped channel, a flipped row or a lost column shows.
+// Small frames made in code for the cursor tests: patterned ones with every
+// pixel different, so that a swapped channel, a flipped row or a lost column
+// shows, and frames of one colour.
 
+#include <array>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "render/frame/frame.h"
@@ -30,15 +31,15 @@ inline render::Frame patterned_frame(std::uint32_t w, std::uint32_t h, std::uint
     return f;
 }
 
-inline render::Frame filled_frame(std::uint32_t w, std::uint32_t h, std::uint32_t hot_x, std::uint32_t hot_y,
-                                  const std::uint8_t (&rgba)[4]) {
+// A w × h frame of one straight colour.
+inline render::Frame solid_frame(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> colour,
+                                 std::uint32_t hot_x = 0, std::uint32_t hot_y = 0) {
     render::Frame f;
     f.width = w;
     f.height = h;
     f.hot_x = hot_x;
     f.hot_y = hot_y;
-    f.rgba.resize(std::size_t(w) * h * 4);
-    for (std::size_t i = 0; i < f.rgba.size(); i += 4) std::memcpy(&f.rgba[i], rgba, 4);
+    for (std::uint32_t i = 0; i < w * h; ++i) f.rgba.insert(f.rgba.end(), colour.begin(), colour.end());
     return f;
 }
 

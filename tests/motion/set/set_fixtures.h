@@ -14,22 +14,13 @@
 #include "motion/pen.h"
 #include "motion/set/set_palette.h"
 #include "render/frame/frame.h"
+#include "support/cursor_fixtures.h"
 
 namespace set_test {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-// A w × h frame of one straight colour.
-inline render::Frame solid_frame(std::uint32_t w, std::uint32_t h, Rgba colour, std::uint32_t hot_x = 0,
-                                 std::uint32_t hot_y = 0) {
-    render::Frame f;
-    f.width = w;
-    f.height = h;
-    f.hot_x = hot_x;
-    f.hot_y = hot_y;
-    for (std::uint32_t i = 0; i < w * h; ++i) f.rgba.insert(f.rgba.end(), colour.begin(), colour.end());
-    return f;
-}
+using test_support::solid_frame;
 
 // One row of pixels, in the order given.
 inline render::Frame row_frame(const std::vector<Rgba>& pixels) {
