@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/cursor_config.h"
+#include "config/text_encoding.h"
 
 namespace {
 
@@ -98,6 +99,103 @@ TEST(CursorConfig, DefaultDesignIsWrittenPrettyInTableOrder) {
     auto text = config::cursor_to_json(CursorConfig{});
     ASSERT_TRUE(text.ok());
     EXPECT_EQ(*text, default_design_text);
+}
+
+// The sample's path made from UTF-8, as the program makes paths: the same
+// path on every system, where a path from a narrow string is not.
+std::filesystem::path written_path() { return config::path_from_utf8("/images/caf\xC3\xA9 \"1\".png"); }
+
+TEST(CursorConfig, EveryFieldIsWrittenInItsOwnForm) {
+    CursorConfig design = full_design();
+    design.art->id = "c7";
+    design.image_path = written_path();
+    auto text = config::cursor_to_json(design);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(*text, R"({
+  "shape": "Image",
+  "size": 31.5,
+  "rotation": -12.25,
+  "fill": [
+    1,
+    2,
+    3,
+    4
+  ],
+  "gradient": true,
+  "fill2": [
+    250,
+    251,
+    252,
+    253
+  ],
+  "outline": [
+    9,
+    8,
+    7,
+    6
+  ],
+  "outline_width": 0.1,
+  "thickness": 1e-7,
+  "shadow": false,
+  "shadow_opacity": 7.0,
+  "glow": true,
+  "glow_color": [
+    0,
+    0,
+    0,
+    0
+  ],
+  "glow_size": 3e38,
+  "anim": "Rocket",
+  "motion": {
+    "Fx": {
+      "form": "Paw",
+      "fill": "Pixel",
+      "aura": "Vortex",
+      "emblem": "Bolt",
+      "edge": "Marching",
+      "tint": "Ivory"
+    }
+  },
+  "anim_speed": 0.0,
+  "anim_hue": -180.0,
+  "art": {
+    "id": "c7",
+    "name": "Tab\there \"quoted\" é",
+    "w": 2,
+    "h": 1,
+    "hotspot": [
+      0,
+      0
+    ],
+    "frame_ms": 100,
+    "smooth": false,
+    "frames": [
+      "ff0000ff00000000",
+      "10204080ffffffff"
+    ]
+  },
+  "image_path": "/images/café \"1\".png",
+  "image_hotspot": [
+    0.25,
+    1.5
+  ],
+  "image_cutout": true
+})");
+}
+
+TEST(CursorConfig, TheArrayFormTakesTheFieldsInTableOrder) {
+    CursorConfig want = full_design();
+    want.art->id = "c7";
+    want.image_path = written_path();
+    const std::string text =
+        R"(["Image",31.5,-12.25,[1,2,3,4],true,[250,251,252,253],[9,8,7,6],0.1,1e-7,false,7.0,true,[0,0,0,0],)"
+        R"(3e38,"Rocket",{"Fx":["Paw","Pixel","Vortex","Bolt","Marching","Ivory"]},0.0,-180.0,)"
+        R"(["c7","Tab\there \"quoted\" é",2,1,[0,0],100,false,["ff0000ff00000000","10204080ffffffff"]],)"
+        R"("/images/café \"1\".png",[0.25,1.5],true])";
+    auto got = config::cursor_from_json(text);
+    ASSERT_TRUE(got.ok()) << got.error();
+    EXPECT_EQ(*got, want);
 }
 
 TEST(CursorConfig, WrittenDesignsReadBackEqual) {

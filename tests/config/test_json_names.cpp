@@ -7,6 +7,7 @@
 
 #include "config/enum_json.h"
 #include "config/motion_json.h"
+#include "field_cases.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ std::pair<bool, std::string> read_text(std::string_view text, T& out,
     return {ok, ok ? "" : r.error_text()};
 }
 
-template <std::size_t N>
-std::string one_of(const std::array<std::string_view, N>& names) {
-    std::string s = "one of ";
-    for (std::size_t i = 0; i < N; ++i) s += (i ? ", `" : "`") + std::string(names[i]) + "`";
-    return s;
-}
+using config_test::one_of;
 
 std::string compact(const std::function<void(JsonWriter&)>& write) {
     JsonWriter w(JsonLayout::Compact);

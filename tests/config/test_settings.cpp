@@ -249,6 +249,56 @@ TEST_F(SettingsFolder, FolderThatCannotBeMadeReportsTheSystemError) {
     EXPECT_NE(st.error().find("(os error 20)"), std::string::npos) << st.error();
 }
 
+Settings small_sample() {
+    Settings s;
+    s.cursor.motion = Motion::of_sig(19);
+    config::PixelArt art = config::PixelArt::new_art(1, 1);
+    art.id = "c5";
+    art.frames = {{0x11223344u}};
+    s.cursor.art = art;
+    s.replace_all = true;
+    s.favorites = {"gallery:3", "custom:c5"};
+    s.click_on = true;
+    s.click_effect = ClickEffect::Swirl;
+    return s;
+}
+
+TEST(SettingsJson, EveryFieldIsWrittenInItsOwnFormAndNestedRecordsIndentFurther) {
+    const Settings s = small_sample();
+    auto text = config::settings_to_json(s);
+    auto cursor = config::cursor_to_json(s.cursor);
+    ASSERT_TRUE(text.ok() && cursor.ok());
+    // The design is its own text with every line after the first indented one
+    // level further.
+    std::string nested = *cursor;
+    for (std::size_t i = nested.find('\n'); i != std::string::npos; i = nested.find('\n', i + 1)) {
+        nested.insert(i + 1, "  ");
+    }
+    EXPECT_EQ(*text, "{\n  \"cursor\": " + nested + R"(,
+  "replace_all": true,
+  "apply_on_launch": false,
+  "favorites": [
+    "gallery:3",
+    "custom:c5"
+  ],
+  "click_on": true,
+  "click_effect": "Swirl"
+})");
+    EXPECT_NE(text->find("\n    \"motion\": {\n      \"Sig\": \"Gold\"\n    },\n"), std::string::npos);
+    EXPECT_NE(text->find("\n      \"frames\": [\n        \"44332211\"\n      ]\n    },\n"), std::string::npos);
+}
+
+TEST(SettingsJson, TheArrayFormTakesTheFieldsInTableOrder) {
+    Settings want = small_sample();
+    want.cursor = config::CursorConfig{};
+    want.cursor.size = 9;
+    want.replace_all = false;
+    want.apply_on_launch = true;
+    auto got = config::settings_from_json(R"([{"size":9},false,true,["gallery:3","custom:c5"],true,"Swirl"])");
+    ASSERT_TRUE(got.ok()) << got.error();
+    EXPECT_EQ(*got, want);
+}
+
 TEST(SettingsJson, ReadingFailsWithTheExactMessage) {
     std::string kinds;
     for (std::size_t i = 0; i < clickfx::variant_names.size(); ++i)
