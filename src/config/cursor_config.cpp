@@ -2,64 +2,16 @@
 
 #include "config/cursor_config.h"
 
+#include <array>
 #include <cctype>
-#include <cmath>
+#include <utility>
 #include <vector>
 
-#include "config/enum_json.h"
 #include "config/json_record.h"
-#include "config/motion_json.h"
 #include "config/text_encoding.h"
 
 namespace config {
 namespace {
-
-constexpr std::array<std::string_view, 22> cursor_keys{
-    "shape",          "size",       "rotation",   "fill",       "gradient",   "fill2",
-    "outline",        "outline_width", "thickness", "shadow",   "shadow_opacity", "glow",
-    "glow_color",     "glow_size",  "anim",       "motion",     "anim_speed", "anim_hue",
-    "art",            "image_path", "image_hotspot", "image_cutout",
-};
-
-void write_rgba(JsonWriter& w, Rgba c) {
-    w.begin_array();
-    w.integer(c.r);
-    w.integer(c.g);
-    w.integer(c.b);
-    w.integer(c.a);
-    w.end_array();
-}
-
-bool read_rgba(JsonReader& r, Rgba& c) {
-    std::array<std::uint8_t, 4> ch{};
-    if (!r.read_array<4>("an array of length 4", [&](std::size_t i) { return r.read_u8(ch[i]); })) return false;
-    c = Rgba{ch[0], ch[1], ch[2], ch[3]};
-    return true;
-}
-
-// Infinity or NaN would be written as null, which no float field accepts:
-// the file would stop reading back and the saved settings would be lost.
-float finite_or(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
-
-// Reads `null` as none, anything else with `read`.
-template <class T, class Read>
-bool read_optional(JsonReader& r, std::optional<T>& out, Read&& read) {
-    bool was_null = false;
-    if (!r.read_null(was_null)) return false;
-    if (was_null) {
-        out.reset();
-        return true;
-    }
-    T value{};
-    if (!read(value)) return false;
-    out = std::move(value);
-    return true;
-}
-
-bool same_motion(const std::optional<Motion>& a, const std::optional<Motion>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || *a == *b;
-}
 
 // The parts of a path that count for equality.
 struct PathParts {
@@ -95,6 +47,35 @@ PathParts split_path(const std::string& text) {
     return out;
 }
 
+// The fields in the order the file writes them and the array form lists them.
+constexpr std::array cursor_fields{
+    field<&CursorConfig::shape>("shape"),
+    field<&CursorConfig::size>("size"),
+    field<&CursorConfig::rotation>("rotation"),
+    field<&CursorConfig::fill>("fill"),
+    field<&CursorConfig::gradient>("gradient"),
+    field<&CursorConfig::fill2>("fill2"),
+    field<&CursorConfig::outline>("outline"),
+    field<&CursorConfig::outline_width>("outline_width"),
+    field<&CursorConfig::thickness>("thickness"),
+    field<&CursorConfig::shadow>("shadow"),
+    field<&CursorConfig::shadow_opacity>("shadow_opacity"),
+    field<&CursorConfig::glow>("glow"),
+    field<&CursorConfig::glow_color>("glow_color"),
+    field<&CursorConfig::glow_size>("glow_size"),
+    field<&CursorConfig::anim>("anim"),
+    field<&CursorConfig::motion>("motion"),
+    field<&CursorConfig::anim_speed>("anim_speed"),
+    field<&CursorConfig::anim_hue>("anim_hue"),
+    field<&CursorConfig::art>("art"),
+    field<&CursorConfig::image_path>("image_path"),
+    field<&CursorConfig::image_hotspot>("image_hotspot"),
+    field<&CursorConfig::image_cutout>("image_cutout"),
+};
+static_assert(cursor_fields.size() == 22);
+
+constexpr RecordForm<CursorConfig> cursor_form{"struct CursorConfig", cursor_fields};
+
 }  // namespace
 
 bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -105,121 +86,17 @@ bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
     return split_path(*ta) == split_path(*tb);
 }
 
-bool CursorConfig::eq(const CursorConfig& o) const {
-    if (image_path.has_value() != o.image_path.has_value()) return false;
-    if (image_path && !same_path(*image_path, *o.image_path)) return false;
-    return shape == o.shape && size == o.size && rotation == o.rotation && fill == o.fill &&
-           gradient == o.gradient && fill2 == o.fill2 && outline == o.outline &&
-           outline_width == o.outline_width && thickness == o.thickness && shadow == o.shadow &&
-           shadow_opacity == o.shadow_opacity && glow == o.glow && glow_color == o.glow_color &&
-           glow_size == o.glow_size && anim == o.anim && same_motion(motion, o.motion) &&
-           anim_speed == o.anim_speed && anim_hue == o.anim_hue && art == o.art &&
-           image_hotspot[0] == o.image_hotspot[0] && image_hotspot[1] == o.image_hotspot[1] &&
-           image_cutout == o.image_cutout;
-}
+bool CursorConfig::eq(const CursorConfig& o) const { return same_record<CursorConfig>(cursor_fields, *this, o); }
 
 morlo::Status CursorConfig::serialize(JsonWriter& w) const {
-    std::optional<std::string> path_text;
-    if (image_path) {
-        path_text = path_to_utf8(*image_path);
-        if (!path_text) return morlo::fail("path contains invalid UTF-8 characters");
-    }
-    const CursorConfig defaults;
-    w.begin_object();
-    w.key("shape");
-    serialize_shape(w, shape);
-    w.key("size");
-    w.f32(finite_or(size, defaults.size));
-    w.key("rotation");
-    w.f32(finite_or(rotation, defaults.rotation));
-    w.key("fill");
-    write_rgba(w, fill);
-    w.key("gradient");
-    w.boolean(gradient);
-    w.key("fill2");
-    write_rgba(w, fill2);
-    w.key("outline");
-    write_rgba(w, outline);
-    w.key("outline_width");
-    w.f32(finite_or(outline_width, defaults.outline_width));
-    w.key("thickness");
-    w.f32(finite_or(thickness, defaults.thickness));
-    w.key("shadow");
-    w.boolean(shadow);
-    w.key("shadow_opacity");
-    w.f32(finite_or(shadow_opacity, defaults.shadow_opacity));
-    w.key("glow");
-    w.boolean(glow);
-    w.key("glow_color");
-    write_rgba(w, glow_color);
-    w.key("glow_size");
-    w.f32(finite_or(glow_size, defaults.glow_size));
-    w.key("anim");
-    if (anim) serialize_anim(w, *anim);
-    else w.null();
-    w.key("motion");
-    if (motion) serialize_motion(w, *motion);
-    else w.null();
-    w.key("anim_speed");
-    w.f32(finite_or(anim_speed, defaults.anim_speed));
-    w.key("anim_hue");
-    w.f32(finite_or(anim_hue, defaults.anim_hue));
-    w.key("art");
-    if (art) art->serialize(w);
-    else w.null();
-    w.key("image_path");
-    if (path_text) w.string(*path_text);
-    else w.null();
-    w.key("image_hotspot");
-    w.begin_array();
-    w.f32(finite_or(image_hotspot[0], defaults.image_hotspot[0]));
-    w.f32(finite_or(image_hotspot[1], defaults.image_hotspot[1]));
-    w.end_array();
-    w.key("image_cutout");
-    w.boolean(image_cutout);
-    w.end_object();
-    return {};
+    return write_record<CursorConfig>(w, cursor_fields, *this, CursorConfig{});
 }
 
 bool CursorConfig::deserialize(JsonReader& r, CursorConfig& out) {
     CursorConfig c;
-    const RecordForm form{"struct CursorConfig", cursor_keys};
-    bool ok = read_record(r, form, [&](std::size_t field) {
-        switch (field) {
-            case 0: return deserialize_shape(r, c.shape);
-            case 1: return r.read_f32(c.size);
-            case 2: return r.read_f32(c.rotation);
-            case 3: return read_rgba(r, c.fill);
-            case 4: return r.read_bool(c.gradient);
-            case 5: return read_rgba(r, c.fill2);
-            case 6: return read_rgba(r, c.outline);
-            case 7: return r.read_f32(c.outline_width);
-            case 8: return r.read_f32(c.thickness);
-            case 9: return r.read_bool(c.shadow);
-            case 10: return r.read_f32(c.shadow_opacity);
-            case 11: return r.read_bool(c.glow);
-            case 12: return read_rgba(r, c.glow_color);
-            case 13: return r.read_f32(c.glow_size);
-            case 14: return read_optional(r, c.anim, [&](Anim& a) { return deserialize_anim(r, a); });
-            case 15: return read_optional(r, c.motion, [&](Motion& m) { return deserialize_motion(r, m); });
-            case 16: return r.read_f32(c.anim_speed);
-            case 17: return r.read_f32(c.anim_hue);
-            case 18: return read_optional(r, c.art, [&](PixelArt& a) { return PixelArt::deserialize(r, a); });
-            case 19:
-                return read_optional(r, c.image_path, [&](std::filesystem::path& p) {
-                    std::string text;
-                    if (!r.read_string(text, "path string")) return false;
-                    p = path_from_utf8(text);
-                    return true;
-                });
-            case 20:
-                return r.read_array<2>("an array of length 2",
-                                       [&](std::size_t i) { return r.read_f32(c.image_hotspot[i]); });
-            default: return r.read_bool(c.image_cutout);
-        }
-    });
-    if (ok) out = std::move(c);
-    return ok;
+    if (!read_record(r, cursor_form, c)) return false;
+    out = std::move(c);
+    return true;
 }
 
 morlo::Result<std::string> cursor_to_json(const CursorConfig& config) {

@@ -10,50 +10,30 @@
 namespace config {
 namespace {
 
-constexpr std::array<std::string_view, 6> fx_keys{"form", "fill", "aura", "emblem", "edge", "tint"};
+// Every field is required: a composed effect has no defaults.
+constexpr std::array fx_fields{
+    field<&Fx::form>("form"),
+    field<&Fx::fill>("fill"),
+    field<&Fx::aura>("aura"),
+    field<&Fx::emblem>("emblem"),
+    field<&Fx::edge>("edge"),
+    field<&Fx::tint>("tint"),
+};
 
-template <class Enum, std::size_t N>
-bool read_part(JsonReader& r, const std::array<std::string_view, N>& names, Enum& out) {
-    std::size_t i = 0;
-    if (!r.read_unit_variant(std::span<const std::string_view>(names), i)) return false;
-    out = static_cast<Enum>(i);
-    return true;
-}
+constexpr RecordForm<Fx> fx_form{"struct Fx", fx_fields, "struct Fx with 6 elements"};
 
 }  // namespace
 
 void serialize_fx(JsonWriter& w, const Fx& fx) {
-    w.begin_object();
-    w.key("form");
-    w.string(fx::name(fx.form));
-    w.key("fill");
-    w.string(fx::name(fx.fill));
-    w.key("aura");
-    w.string(fx::name(fx.aura));
-    w.key("emblem");
-    w.string(fx::name(fx.emblem));
-    w.key("edge");
-    w.string(fx::name(fx.edge));
-    w.key("tint");
-    w.string(fx::name(fx.tint));
-    w.end_object();
+    // Every part has a name, so this cannot fail.
+    (void)write_record<Fx>(w, fx_fields, fx, Fx{});
 }
 
 bool deserialize_fx(JsonReader& r, Fx& out) {
     Fx fx;
-    const RecordForm form{"struct Fx", fx_keys, "struct Fx with 6 elements"};
-    bool ok = read_record(r, form, [&](std::size_t field) {
-        switch (field) {
-            case 0: return read_part(r, fx::form_names, fx.form);
-            case 1: return read_part(r, fx::fill_names, fx.fill);
-            case 2: return read_part(r, fx::aura_names, fx.aura);
-            case 3: return read_part(r, fx::emblem_names, fx.emblem);
-            case 4: return read_part(r, fx::edge_names, fx.edge);
-            default: return read_part(r, fx::tint_names, fx.tint);
-        }
-    });
-    if (ok) out = fx;
-    return ok;
+    if (!read_record(r, fx_form, fx)) return false;
+    out = fx;
+    return true;
 }
 
 void serialize_motion(JsonWriter& w, const Motion& motion) {

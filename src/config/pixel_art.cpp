@@ -12,8 +12,6 @@
 namespace config {
 namespace {
 
-constexpr std::array<std::string_view, 8> pixel_art_keys{"id", "name", "w", "h", "hotspot", "frame_ms", "smooth", "frames"};
-
 constexpr std::string_view invalid_digit = "invalid digit found in string";
 
 int hex_digit(char c) {
@@ -52,6 +50,20 @@ std::string new_id() {
     } while (!next_id_floor.compare_exchange_weak(lowest, id + 1));
     return "c" + std::to_string(id);
 }
+
+// The fields in the order the file writes them and the array form lists them.
+constexpr std::array pixel_art_fields{
+    field<&PixelArt::id>("id"),
+    field<&PixelArt::name>("name"),
+    field<&PixelArt::w>("w"),
+    field<&PixelArt::h>("h"),
+    field<&PixelArt::hotspot>("hotspot"),
+    field<&PixelArt::frame_ms>("frame_ms"),
+    field<&PixelArt::smooth>("smooth"),
+    field<&PixelArt::frames>("frames"),
+};
+
+constexpr RecordForm<PixelArt> pixel_art_form{"struct PixelArt", pixel_art_fields};
 
 }  // namespace
 
@@ -132,30 +144,9 @@ morlo::Result<PixelFrame> frame_from_hex(std::string_view text) {
     return PixelFrame(std::move(frame));
 }
 
-void PixelArt::serialize(JsonWriter& w_) const {
-    w_.begin_object();
-    w_.key("id");
-    w_.string(id);
-    w_.key("name");
-    w_.string(name);
-    w_.key("w");
-    w_.integer(w);
-    w_.key("h");
-    w_.integer(h);
-    w_.key("hotspot");
-    w_.begin_array();
-    w_.integer(hotspot[0]);
-    w_.integer(hotspot[1]);
-    w_.end_array();
-    w_.key("frame_ms");
-    w_.integer(frame_ms);
-    w_.key("smooth");
-    w_.boolean(smooth);
-    w_.key("frames");
-    w_.begin_array();
-    for (const auto& f : frames) w_.string(frame_to_hex(f));
-    w_.end_array();
-    w_.end_object();
+void PixelArt::serialize(JsonWriter& writer) const {
+    // Every field of a picture has a JSON form, so this cannot fail.
+    (void)write_record<PixelArt>(writer, pixel_art_fields, *this, PixelArt{});
 }
 
 std::string PixelArt::serialize_compact() const {
@@ -172,44 +163,9 @@ std::string PixelArt::serialize_pretty() const {
 
 bool PixelArt::deserialize(JsonReader& r, PixelArt& out) {
     PixelArt art = new_art(16, 16);
-    const RecordForm form{"struct PixelArt", pixel_art_keys};
-    bool ok = read_record(r, form, [&](std::size_t field) {
-        switch (field) {
-            case 0: return r.read_string(art.id);
-            case 1: return r.read_string(art.name);
-            case 2: return r.read_u32(art.w);
-            case 3: return r.read_u32(art.h);
-            case 4:
-                return r.read_array<2>("an array of length 2",
-                                       [&](std::size_t i) { return r.read_u32(art.hotspot[i]); });
-            case 5: return r.read_u32(art.frame_ms);
-            case 6: return r.read_bool(art.smooth);
-            default: {
-                // The whole list is read before any string is decoded.
-                std::vector<std::string> texts;
-                bool listed = r.read_seq("a sequence", [&](JsonReader::Seq& seq) {
-                    for (;;) {
-                        bool has = false;
-                        if (!seq.next(has)) return false;
-                        if (!has) return true;
-                        texts.emplace_back();
-                        if (!r.read_string(texts.back())) return false;
-                    }
-                });
-                if (!listed) return false;
-                art.frames.clear();
-                art.frames.reserve(texts.size());
-                for (const auto& t : texts) {
-                    auto frame = frame_from_hex(t);
-                    if (!frame) return r.fail_unplaced(frame.error());
-                    art.frames.push_back(std::move(frame).value());
-                }
-                return true;
-            }
-        }
-    });
-    if (ok) out = std::move(art);
-    return ok;
+    if (!read_record(r, pixel_art_form, art)) return false;
+    out = std::move(art);
+    return true;
 }
 
 morlo::Result<PixelArt> pixel_art_from_json(std::string_view text) {

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "config/damaged_copies.h"
-#include "config/enum_json.h"
 #include "config/file_writer.h"
 #include "config/json_record.h"
 #include "config/text_encoding.h"
@@ -17,9 +16,17 @@
 namespace config {
 namespace {
 
-constexpr std::array<std::string_view, 6> settings_keys{
-    "cursor", "replace_all", "apply_on_launch", "favorites", "click_on", "click_effect",
+// The fields in the order the file writes them and the array form lists them.
+constexpr std::array settings_fields{
+    field<&Settings::cursor>("cursor"),
+    field<&Settings::replace_all>("replace_all"),
+    field<&Settings::apply_on_launch>("apply_on_launch"),
+    field<&Settings::favorites>("favorites"),
+    field<&Settings::click_on>("click_on"),
+    field<&Settings::click_effect>("click_effect"),
 };
+
+constexpr RecordForm<Settings> settings_form{"struct Settings", settings_fields};
 
 constexpr std::string_view settings_file_name = "settings.json";
 
@@ -33,50 +40,14 @@ std::atomic<bool> unreadable_file_on_disk{false};
 // ------------------------------------------------------------- JSON form
 
 morlo::Status Settings::serialize(JsonWriter& w) const {
-    w.begin_object();
-    w.key("cursor");
-    if (auto st = cursor.serialize(w); !st) return st;
-    w.key("replace_all");
-    w.boolean(replace_all);
-    w.key("apply_on_launch");
-    w.boolean(apply_on_launch);
-    w.key("favorites");
-    w.begin_array();
-    for (const auto& f : favorites) w.string(f);
-    w.end_array();
-    w.key("click_on");
-    w.boolean(click_on);
-    w.key("click_effect");
-    serialize_click_effect(w, click_effect);
-    w.end_object();
-    return {};
+    return write_record<Settings>(w, settings_fields, *this, Settings{});
 }
 
 bool Settings::deserialize(JsonReader& r, Settings& out) {
     Settings s;
-    const RecordForm form{"struct Settings", settings_keys};
-    bool ok = read_record(r, form, [&](std::size_t field) {
-        switch (field) {
-            case 0: return CursorConfig::deserialize(r, s.cursor);
-            case 1: return r.read_bool(s.replace_all);
-            case 2: return r.read_bool(s.apply_on_launch);
-            case 3:
-                return r.read_seq("a sequence", [&](JsonReader::Seq& seq) {
-                    s.favorites.clear();
-                    for (;;) {
-                        bool has = false;
-                        if (!seq.next(has)) return false;
-                        if (!has) return true;
-                        s.favorites.emplace_back();
-                        if (!r.read_string(s.favorites.back())) return false;
-                    }
-                });
-            case 4: return r.read_bool(s.click_on);
-            default: return deserialize_click_effect(r, s.click_effect);
-        }
-    });
-    if (ok) out = std::move(s);
-    return ok;
+    if (!read_record(r, settings_form, s)) return false;
+    out = std::move(s);
+    return true;
 }
 
 morlo::Result<std::string> settings_to_json(const Settings& settings) {
