@@ -12,8 +12,7 @@
 
 #include "base/result.h"
 #include "config/design_enums.h"
-#include "config/json_reader.h"
-#include "config/json_writer.h"
+#include "config/json_fwd.h"
 #include "config/motion.h"
 #include "config/pixel_art.h"
 #include "config/rgba.h"

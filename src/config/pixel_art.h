@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "config/json_reader.h"
-#include "config/json_writer.h"
+#include "config/json_fwd.h"
 #include "config/pixel_frame.h"
 
 namespace config {

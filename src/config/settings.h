@@ -11,8 +11,7 @@
 #include "base/result.h"
 #include "config/click_effect.h"
 #include "config/cursor_config.h"
-#include "config/json_reader.h"
-#include "config/json_writer.h"
+#include "config/json_fwd.h"
 
 namespace config {
 
