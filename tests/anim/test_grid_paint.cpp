@@ -45,6 +45,17 @@ TEST(HsvColor, SectorsAndTruncation) {
         {0.5f, 1.0f, 1.0f, {0, 255, 255, 255}},
         {0.0f, 0.0f, 0.5f, {127, 127, 127, 255}},  // 127.5 truncated
         {0.0f, 0.8f, 1.0f, {255, 50, 50, 255}},     // 1 − 0.8 is 0.19999999: 50, not 51
+        {1.0f / 12.0f, 0.8f, 1.0f, {255, 153, 50, 255}},
+        {1.0f / 6.0f, 0.8f, 1.0f, {255, 255, 50, 255}},
+        {0.7f, 0.8f, 1.0f, {91, 50, 255, 255}},
+        {5.0f / 6.0f, 0.8f, 1.0f, {255, 50, 255, 255}},
+        {0.99f, 0.8f, 1.0f, {255, 50, 63, 255}},
+        {0.7f, 0.5f, 0.6f, {91, 76, 153, 255}},
+        // A tiny negative turn wraps to exactly 1: the same red as 0.
+        {1.0f, 0.8f, 1.0f, {255, 50, 50, 255}},
+        {1.0f, 0.5f, 0.6f, {153, 76, 76, 255}},
+        // What an infinite rotation leaves: the first sector, the unknown share 0.
+        {std::numeric_limits<float>::quiet_NaN(), 0.8f, 1.0f, {255, 0, 50, 255}},
     };
     for (const Case& c : cases) EXPECT_EQ(anim::hsv_color(c.h, c.s, c.v), c.want) << c.h << " " << c.s << " " << c.v;
 }

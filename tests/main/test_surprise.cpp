@@ -33,6 +33,8 @@ TEST(Surprise, ColoursAreHsvInLinearLightEncodedToSrgb) {
         {2.0f / 3, 1.0f, 1.0f, {0, 0, 255, 255}},  {0.5f, 0.0f, 1.0f, {255, 255, 255, 255}},
         {0.25f, 1.0f, 0.0f, {0, 0, 0, 255}},       {0.0f, 0.5f, 1.0f, {255, 188, 188, 255}},  // 0.5 linear
         {1.25f, 2.0f, 1.0f, {188, 255, 0, 255}},   // hue wrapped, saturation clamped: 0.25 turns
+        {1.0f, 1.0f, 1.0f, {255, 0, 0, 255}},      {-0.25f, 1.0f, 1.0f, {188, 0, 255, 255}},
+        {5.0f / 6, 1.0f, 1.0f, {255, 0, 255, 255}}, {0.99f, 0.8f, 0.5f, {188, 89, 99, 255}},
     };
     for (const auto& c : cases) {
         const auto got = app::hsv_color(c.h, c.s, c.v);
