@@ -40,7 +40,7 @@ std::uint8_t trunc_byte(float v) {
 void draw_rainbow(PixelGrid& grid, float t, std::uint32_t) {
     // Diagonal bands that move one full cycle per loop.
     paint_arrow(grid, 1, 1, {22, 18, 32, 255},
-                [t](std::int32_t x, std::int32_t y) { return hsv_color(frac(as_float(x + y) * 0.07f - t), 0.8f, 1.0f); });
+                [t](std::int32_t x, std::int32_t y) { return hsv_color(fract_floor(as_float(x + y) * 0.07f - t), 0.8f, 1.0f); });
 }
 
 // ---- Inferno -------------------------------------------------------------
@@ -177,7 +177,7 @@ void draw_disco(PixelGrid& grid, float, std::uint32_t i) {
     paint_arrow(grid, 1, 1, {22, 18, 32, 255}, [i](std::int32_t x, std::int32_t y) {
         const std::int32_t tile = x / 2 + y / 2;
         const float v = tile % 2 == 0 ? 1.0f : 0.78f;
-        const float hue = frac(static_cast<float>(static_cast<std::uint32_t>(tile) + i) * 0.125f);
+        const float hue = fract_floor(static_cast<float>(static_cast<std::uint32_t>(tile) + i) * 0.125f);
         return hsv_color(hue, 0.75f, v);
     });
 }
@@ -253,7 +253,7 @@ void draw_sparkle(PixelGrid& grid, float t, std::uint32_t) {
     constexpr std::array<std::array<std::int32_t, 2>, 5> twinkles{{{15, 3}, {18, 10}, {14, 15}, {6, 19}, {18, 18}}};
     for (std::size_t j = 0; j < twinkles.size(); ++j) {
         const auto [x, y] = twinkles[j];
-        const float stage = frac(0.21f * static_cast<float>(j) + t);
+        const float stage = fract_floor(0.21f * static_cast<float>(j) + t);
         auto cross = [&](std::int32_t r, Rgba c) {
             grid.put(x - r, y, c);
             grid.put(x + r, y, c);

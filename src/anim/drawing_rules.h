@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+
 namespace anim {
 
 inline constexpr float two_pi = 6.2831855f;
@@ -12,8 +14,7 @@ inline constexpr float pi = 3.1415927f;
 inline constexpr float half_pi = 1.5707964f;
 inline constexpr float quarter_pi = 0.7853982f;
 
-// The fractional part, brought into 0 … 1 for negative values too.
-inline float frac(float v) { return v - std::floor(v); }
+using morlo::fract_floor;
 
 // v modulo m brought into 0 … m (m > 0).
 inline float wrap(float v, float m) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/numbers.h"
 #include "clickfx/colors.h"
 #include "config/settings.h"
 #include "config/text_encoding.h"
@@ -54,11 +55,11 @@ float linear_light(std::uint8_t c) {
     return v <= 10.0f ? v / 3294.6f : std::pow((v + 14.025f) / 269.025f, 2.4f);
 }
 
-float fraction(float v) { return v - std::floor(v); }
+using morlo::fract_floor;
 
 // Into [0, 1): a value that rounds up to 1 becomes 0.
 float turns(float v) {
-    float t = fraction(v);
+    float t = fract_floor(v);
     return t >= 1.0f ? 0.0f : t;
 }
 
@@ -166,7 +167,7 @@ std::optional<float> mean_hue(const render::Frame& frame) {
             else h = (r - g) / d + 2.0f / 3.0f;
         }
         const float w = s * v;
-        const float angle = 2.0f * std::numbers::pi_v<float> * fraction(h + 1.0f);
+        const float angle = 2.0f * std::numbers::pi_v<float> * fract_floor(h + 1.0f);
         x += w * std::cos(angle);
         y += w * std::sin(angle);
         sum += w;

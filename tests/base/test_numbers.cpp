@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "anim/drawing_rules.h"
+#include "base/numbers.h"
 #include "clickfx/frame_values.h"
 #include "motion/color.h"
 #include "motion/effects/building_blocks.h"
@@ -54,11 +55,9 @@ TEST(FractionalPart, FloorBasedLandsIn0To1AndTruncatingKeepsTheSign) {
         {-inf, nan, nan},
         {nan, nan, nan},
     };
-    const Unary floor_based[] = {anim::frac};
-    const Unary truncating[] = {sig::terms::frac, fx::paint::fraction, motion::frac};
     for (const Case& c : cases) {
-        for (const Unary f : floor_based) EXPECT_TRUE(same(f(c.v), c.floor_based)) << c.v << " → " << f(c.v);
-        for (const Unary f : truncating) EXPECT_TRUE(same(f(c.v), c.truncating)) << c.v << " → " << f(c.v);
+        EXPECT_TRUE(same(morlo::fract_floor(c.v), c.floor_based)) << c.v << " → " << morlo::fract_floor(c.v);
+        EXPECT_TRUE(same(morlo::fract_trunc(c.v), c.truncating)) << c.v << " → " << morlo::fract_trunc(c.v);
     }
 }
 

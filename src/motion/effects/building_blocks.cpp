@@ -40,8 +40,6 @@ std::uint32_t hsv(float h, float s, float v) {
     return rgba(byte(c.r), byte(c.g), byte(c.b));
 }
 
-float frac(float x) { return x - std::trunc(x); }
-
 float pulse(float t) { return 0.5f - 0.5f * std::cos(kTwoPi * t); }
 
 float smooth(float k) {

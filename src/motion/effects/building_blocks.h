@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/numbers.h"
 #include "motion/canvas.h"
 #include "motion/gradient.h"
 #include "motion/noise.h"
@@ -44,7 +45,7 @@ std::uint32_t hsv(float h, float s, float v);
 
 // The part after the decimal point, x − trunc(x): where in its own loop
 // something stands that starts anew every loop.
-float frac(float x);
+using morlo::fract_trunc;
 
 // 0 at t = 0, 1 at t = 0.5, back to 0 at t = 1: 0.5 − 0.5 cos(2πt).
 float pulse(float t);

@@ -124,7 +124,7 @@ void draw_lightning(Canvas& canvas, const raster::Path& arrow, float t) {
 }
 
 Ball comet_ball(int i, float t) {
-    const float ph = frac(float(i) / 10.0f + t);
+    const float ph = fract_trunc(float(i) / 10.0f + t);
     const float weave = std::sin((1.5f * ph + 0.37f * float(i)) * kTwoPi);
     Ball ball;
     ball.centre = raster::Point{0.34f + 0.42f * ph + 0.04f * weave, 0.72f + 0.48f * ph - 0.025f * weave};
@@ -171,7 +171,7 @@ void draw_orbit(Canvas& canvas, const raster::Path& arrow, float t) {
 }
 
 Ring ripple_ring(int k, float t) {
-    const float ph = frac(0.5f * float(k) + t);
+    const float ph = fract_trunc(0.5f * float(k) + t);
     return Ring{std::max(0.25f * ph + 0.04f, 0.001f),
                 morlo::round_u8(255.0f * morlo::saturate_unit(0.9f * (1.0f - ph))), 0.035f * (1.0f - 0.5f * ph)};
 }

@@ -35,7 +35,7 @@ constexpr raster::Point kSparkles[] = {{-0.33f, -0.3f}, {0.34f, -0.2f}, {0.28f, 
 }  // namespace
 
 Ring pulse_dot_ring(int k, float t) {
-    const float ph = frac(0.5f * float(k) + t);
+    const float ph = fract_trunc(0.5f * float(k) + t);
     return Ring{std::max(0.32f * ph + 0.14f, 0.001f),
                 morlo::round_u8(255.0f * morlo::saturate_unit(0.85f * (1.0f - ph))), 0.05f * (1.0f - 0.6f * ph)};
 }

@@ -13,7 +13,7 @@
 namespace fx {
 namespace {
 
-using paint::fraction;
+using paint::fract_trunc;
 using paint::smooth;
 
 using motion::kTwoPi;
@@ -27,7 +27,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
     const float h = b.bottom - b.top;
     const std::uint32_t n = aura == FxAura::Snow ? 14 : 9;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const float p = fraction(float(i) / float(n) + t);
+        const float p = fract_trunc(float(i) / float(n) + t);
         const float d = 0.05f * std::sin(kTwoPi * (rnd(i, 2) + p));
         const float x = b.left + rnd(i, 1) * w + d;
         switch (aura) {
@@ -83,7 +83,7 @@ void scheme_b(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
     const float h = b.bottom - b.top;
     const std::uint32_t n = aura == FxAura::Rain ? 14 : aura == FxAura::Confetti ? 16 : 10;
     for (std::uint32_t i = 0; i < n; ++i) {
-        const float p = fraction(float(i) / float(n) + t);
+        const float p = fract_trunc(float(i) / float(n) + t);
         const float d = aura == FxAura::Rain ? -0.06f * p : 0.07f * std::sin(kTwoPi * (rnd(i, 2) + p));
         const float x = b.left - 0.15f + rnd(i, 1) * (w + 0.3f) + d;
         const float y = b.top - 0.3f + (h + 0.5f) * p;
@@ -131,7 +131,7 @@ void notes(motion::Canvas& canvas, const FxPalette& pal, float t, const raster::
     const float w = b.right - b.left;
     const float h = b.bottom - b.top;
     for (std::uint32_t q = 0; q < 6; ++q) {
-        const float p = fraction(t + float(q) / 6.0f);
+        const float p = fract_trunc(t + float(q) / 6.0f);
         const float d = 0.06f * std::sin(kTwoPi * (rnd(q, 2) + p));
         const float x = b.left + rnd(q, 1) * w + d;
         const float y = b.top + (0.2f + 0.6f * rnd(q, 3)) * h - 0.55f * p;
@@ -161,7 +161,7 @@ void data_rain(motion::Canvas& canvas, const FxPalette& pal, float t, const rast
     for (std::uint32_t c = 0; c < 7; ++c) {
         const float v = std::floor(2.0f * rnd(c, 1)) + 1.0f;
         const float x = ox + (float(c) + 0.5f) / 7.0f * sx;
-        const float head = oy + fraction(v * t + rnd(c, 2)) * sy;
+        const float head = oy + fract_trunc(v * t + rnd(c, 2)) * sy;
         for (std::uint32_t slot = 0; slot < 7; ++slot) {
             const float y = head - 0.06f * float(slot);
             const auto row = std::uint32_t(std::int32_t(std::floor(20.0f * y)));

@@ -15,7 +15,7 @@
 namespace fx {
 namespace {
 
-using paint::fraction;
+using paint::fract_trunc;
 using paint::smooth;
 
 using motion::kTwoPi;
@@ -31,7 +31,7 @@ void trail(motion::Canvas& canvas, const FxPalette& pal, float t, const motion::
     const float xspan = maxx - minx;
     const float yspan = maxy - miny;
     for (std::uint32_t i = 0; i < 16; ++i) {
-        const float p = fraction(float(i) / 16.0f + 2.0f * t);
+        const float p = fract_trunc(float(i) / 16.0f + 2.0f * t);
         const float y0 = miny + (0.3f + 0.6f * fx::rand(i, 2)) * yspan;
         const float g = p * (0.35f + 0.15f * fx::rand(i, 3));
         const float s = 0.03f * std::sin(kTwoPi * (fx::rand(i, 4) + 2.0f * p));
@@ -80,7 +80,7 @@ void vortex(motion::Canvas& canvas, const FxPalette& pal, float t, const raster:
     const float cy = (b.top + b.bottom) / 2.0f;
     const float r0 = std::max(w, h) / 2.0f + 0.22f;
     for (std::uint32_t k = 0; k < 20; ++k) {
-        const float p = fraction(t + float(k) / 20.0f);
+        const float p = fract_trunc(t + float(k) / 20.0f);
         const float a = kTwoPi * (1.5f * p + fx::rand(k, 1));
         const float rho = (1.0f - p) * r0 + 0.04f;
         const float x = cx + rho * std::cos(a);
@@ -114,7 +114,7 @@ void pixels(motion::Canvas& canvas, const FxPalette& pal, float t, const motion:
         {0.8f, pal[3]}, {1.0f, pal[4]},
     };
     for (std::uint32_t k = 0; k < 18; ++k) {
-        const float p = fraction(float(k) / 18.0f + t);
+        const float p = fract_trunc(float(k) / 18.0f + t);
         const auto index = std::size_t(std::floor(fx::rand(k, 1) * float(n))) % n;
         const raster::Point e = field.edge_points[index];
         const float x = e.x + p * (0.2f + 0.2f * fx::rand(k, 2));

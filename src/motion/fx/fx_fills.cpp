@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/noise.h"
@@ -65,7 +66,7 @@ std::uint32_t hsv(float hue, float s) {
 
 // ---- per-pixel terms --------------------------------------------------------
 
-float frac(float v) { return v - std::floor(v); }
+using morlo::fract_floor;
 
 float smoothstep(float a, float b, float x) {
     const float width = b - a;
@@ -222,7 +223,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(mix(c[1], c[4], m), kWhite, std::min(1.0f, 0.8f * p.shine));
     }
     case F::Pearl: {
-        const float hue = frac(0.6f * (x + y) - t);
+        const float hue = fract_floor(0.6f * (x + y) - t);
         const std::uint32_t a1 = mix(c[3], hsv(hue, 0.3f), 0.4f);
         return mix(mix(a1, c[2], std::min(1.0f, 0.5f * p.rim)), kWhite, std::min(1.0f, 0.7f * p.shine));
     }
@@ -269,11 +270,11 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return ramp5(in, clamp01((b + 0.6f) * a + 0.15f));
     }
     case F::Holo: {
-        const float hue = frac(0.9f * x + 0.6f * y - t);
+        const float hue = fract_floor(0.9f * x + 0.6f * y - t);
         return mix(mix(hsv(hue, 0.5f), c[3], 0.25f), kWhite, std::min(1.0f, 0.7f * p.shine));
     }
     case F::Rainbow: {
-        const float hue = frac(0.4f * x + 1.4f * y - t);
+        const float hue = fract_floor(0.4f * x + 1.4f * y - t);
         return mix(hsv(hue, 0.72f), kWhite, std::min(1.0f, 0.6f * p.shine));
     }
     case F::Circuit: {
@@ -284,7 +285,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         const std::uint32_t k = cell_hash(cell(gx), cell(gy));
         std::uint32_t b = shade(c[0], 0.8f);
         const auto trace = [&](float along) {
-            const float q = frac(float(k % 7) / 7.0f + 0.25f * along - 2.0f * t);
+            const float q = fract_floor(float(k % 7) / 7.0f + 0.25f * along - 2.0f * t);
             const float o = 1.0f - q;
             const float o2 = o * o;
             return mix(c[1], c[4], std::min(1.0f, o2 * o2 * o2));
@@ -306,7 +307,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(mix(a1, c[1], vein), kWhite, std::min(1.0f, 0.5f * p.shine));
     }
     case F::Stripes: {
-        const float q = frac(6.0f * (x + y) - 2.0f * t);
+        const float q = fract_floor(6.0f * (x + y) - 2.0f * t);
         const float e = 1.0f / (0.17f * in.scale);
         const float k = clamp01(smoothstep(0.5f - e, 0.5f + e, q) - smoothstep(1.0f - e, 1.0f, q));
         return mix(c[2], c[4], k);

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "raster/path.h"
 
 namespace fx::paint {
 
-// v − trunc(v): for negative v this is negative too.
-inline float fraction(float v) { return v - std::trunc(v); }
+using morlo::fract_trunc;
 
 inline float smooth(float x) {
     x = std::clamp(x, 0.0f, 1.0f);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/fx/fx_palettes.h"
 #include "motion/fx/fx_parts.h"
@@ -7,7 +8,7 @@
 namespace fx {
 namespace {
 
-float fraction(float x) { return x - std::floor(x); }
+using morlo::fract_floor;
 
 std::uint8_t channel_byte(float x) {
     float v = x * 255.0f;
@@ -31,7 +32,7 @@ std::uint32_t shade(std::uint32_t c) {
 // Six-sector HSV with the hue in turns; a hue above 1 wraps, and a whole
 // turn (a tiny negative hue plus 1) is hue 0.
 std::uint32_t hsv(float h, float s, float v) {
-    h = fraction(h);
+    h = fract_floor(h);
     if (!(h < 1.0f)) h = 0.0f;
     const motion::ColorShares c = motion::hsv_shares(h, s, v);
     return motion::rgba(channel_byte(c.r), channel_byte(c.g), channel_byte(c.b));
@@ -40,7 +41,7 @@ std::uint32_t hsv(float h, float s, float v) {
 FxPalette tint_palette(FxTint tint, float t) {
     FxPalette palette{};
     if (tint == FxTint::Prism) {
-        float h = fraction(t);
+        float h = fract_floor(t);
         palette[0] = hsv(h, 0.9f, 0.16f);
         palette[1] = hsv(h, 0.9f, 0.55f);
         palette[2] = hsv(h + 0.08f, 0.85f, 1.0f);

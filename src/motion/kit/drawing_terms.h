@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/kit/sig_paths.h"
@@ -31,7 +32,7 @@ inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
 // v²(3 − 2v), for v already in 0 … 1.
 inline float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
 
-inline float frac(float x) { return x - std::trunc(x); }
+using morlo::fract_trunc;
 
 // A phase brought back into 0 … 1 (unchanged there), so that t and t + 1
 // draw the same frame of a design with timed events.

@@ -85,7 +85,7 @@ void draw_stained_glass(motion::Canvas& canvas, float t) {
     // Wrapped into 0 … 7 even for a phase outside [0, 1), so the table is
     // never read past its ends.
     const int i = (int(std::trunc(s)) % 8 + 8) % 8;
-    const float f = frac(s);
+    const float f = fract_trunc(s);
     const std::uint32_t cast = mix(glass[std::size_t(i)], glass[std::size_t((i + 1) % 8)], f, 0x99);
     pen.shadow(arrow, 0.05f, 0.09f, 0.07f, cast);
     pen.shadow(arrow, 0.03f, 0.05f, 0.03f, hex(0x000000, 0x46));

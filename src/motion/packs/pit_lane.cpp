@@ -25,7 +25,7 @@ using motion::ColorStop;
 using raster::Point;
 using sig::terms::alpha_of;
 using sig::terms::clamp01;
-using sig::terms::frac;
+using sig::terms::fract_trunc;
 using sig::terms::hex;
 using sig::terms::linear;
 using sig::terms::smooth;
@@ -54,7 +54,7 @@ constexpr ColorStop carbon_gloss[] = {{0.0f, hex(0xFFFFFF, 0x46)}, {1.0f, hex(0x
 void carbon_speed_streaks(const motion::Pen& pen, float t) {
     for (int k = 0; k < 3; ++k) {
         const Streak& s = carbon_streaks[k];
-        const float f = frac(0.31f * float(k) + 2.0f * t);
+        const float f = fract_trunc(0.31f * float(k) + 2.0f * t);
         const float l = 0.02f + 0.14f * f;
         const float m = (1.0f - f) * smooth(clamp01(f / 0.15f));
         const raster::Path line =

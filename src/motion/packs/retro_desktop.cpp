@@ -30,7 +30,7 @@ using raster::Point;
 using sig::terms::alpha_of;
 using sig::terms::channel;
 using sig::terms::clamp01;
-using sig::terms::frac;
+using sig::terms::fract_trunc;
 using sig::terms::hex;
 using sig::terms::linear;
 using sig::terms::radial;
@@ -171,7 +171,7 @@ void draw_floppy(motion::Canvas& canvas, float t) {
     const raster::Path window = rectangle(0.36f, 0.52f, 0.46f, 0.68f);
     pen.fill_shader(window, linear({0.36f, 0.0f}, {0.46f, 0.0f}, floppy_disk));
     // Three sweeps per loop, each from y 0.5 down to 0.7.
-    const float yc = 0.5f + 0.2f * frac(3.0f * t);
+    const float yc = 0.5f + 0.2f * fract_trunc(3.0f * t);
     pen.fill_shader_clipped(window, rectangle(0.3f, yc - 0.03f, 0.5f, yc + 0.03f),
                             linear({0.0f, yc - 0.03f}, {0.0f, yc + 0.03f}, floppy_reflection));
 

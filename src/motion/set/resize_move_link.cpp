@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "motion/kit/design_helpers.h"
 #include "motion/set/paint_role_paths.h"
 #include "motion/set/role_drawing.h"
@@ -33,7 +34,7 @@ raster::Path double_arrow(float reach) {
                    0.015f);
 }
 
-float frac(float x) { return x - std::floor(x); }
+using morlo::fract_floor;
 
 }  // namespace
 
@@ -81,7 +82,7 @@ void draw_unavailable(motion::Canvas& canvas, const SetPalette& palette, float t
 
 void draw_link(const motion::Pen& pen, const SetPalette& palette, float t) {
     // Two tap waves half a loop apart rise from the fingertip across the top.
-    for (const float u : {frac(t), frac(t + 0.5f)}) {
+    for (const float u : {fract_floor(t), fract_floor(t + 0.5f)}) {
         pen.stroke(sig::arc_path28(0.0f, 0.02f, 0.05f + 0.17f * u, 3.6128316f, 5.811947f),
                    at(palette.accent, smoothstep(u / 0.08f) * (1.0f - u) * 0.9f), 0.032f);
     }

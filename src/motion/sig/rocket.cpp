@@ -41,7 +41,7 @@ void draw_rocket(motion::Canvas& canvas, float t) {
     // Four puffs a quarter loop apart, each transparent at both ends of its
     // life so that it can wrap from u = 1 to u = 0 unseen.
     for (int k = 0; k < 4; ++k) {
-        const float u = frac(t + float(k) / 4.0f);
+        const float u = fract_trunc(t + float(k) / 4.0f);
         const raster::Path puff =
             circle(0.05f * std::sin(3.0f * u + 1.7f * float(k)), 0.92f + 0.42f * u, std::max(0.05f + 0.08f * u, 0.0005f));
         const float a = 0.45f * smooth(clamp01(4.0f * u)) * (1.0f - u);

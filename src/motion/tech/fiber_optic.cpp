@@ -46,7 +46,7 @@ void draw_fiber_optic(motion::Canvas& canvas, float t) {
     // pulse jumps by half a pass.
     for (std::uint32_t k = 0; k < fibre_ends.size(); ++k) {
         const raster::Point end = fibre_ends[k];
-        const float p = frac(packs::hash_unit(k * seed_step) + 1.5f * t);
+        const float p = fract_trunc(packs::hash_unit(k * seed_step) + 1.5f * t);
         const raster::Point head = along_fibre(end, p);
         pen.stroke_clipped(arrow, segment(along_fibre(end, std::max(p - 0.18f, 0.0f)), head), hex(0x78DCFF, 0xC8),
                            0.016f);

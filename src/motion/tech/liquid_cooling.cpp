@@ -45,7 +45,7 @@ void draw_liquid_cooling(motion::Canvas& canvas, float t) {
 
     for (std::uint32_t i = 0; i < 5; ++i) {
         const std::uint32_t s = i * seed_step;
-        const float r = frac(packs::hash_unit(s + 0x432B4896u) + t);
+        const float r = fract_trunc(packs::hash_unit(s + 0x432B4896u) + t);
         const float x = 0.36f + 0.06f * packs::hash_unit(s + 0x715609D0u);
         const float radius = std::max(0.01f + 0.006f * packs::hash_unit(s + 0x9F80CB0Au), 0.0005f);
         pen.stroke_clipped(arrow, circle(x, 0.98f - 0.3f * r, radius), hex(0xFFFFFF, alpha_of(0.8f * (1.0f - r))),

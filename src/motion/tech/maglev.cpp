@@ -34,7 +34,7 @@ void draw_maglev(motion::Canvas& canvas, float t) {
 
     // Three pulses a third of a pass apart, two passes a loop.
     for (int i = 0; i < 3; ++i) {
-        const float u = frac(float(i) / 3.0f + 2.0f * t);
+        const float u = fract_trunc(float(i) / 3.0f + 2.0f * t);
         const float x = 0.04f + 0.34f * u;
         const float y = -0.02f + 1.06f * u;
         pen.fill_shader_clipped(

@@ -67,7 +67,7 @@ void draw_motherboard(motion::Canvas& canvas, float t) {
     for (std::size_t k = 0; k < traces.size(); ++k) {
         const Trace& trace = traces[k];
         const float run = trace_length(trace) + 0.3f;
-        const float offset = 0.15f - frac(2.0f * t + 0.27f * float(k)) * run;
+        const float offset = 0.15f - fract_trunc(2.0f * t + 0.27f * float(k)) * run;
         pen.stroke_dashed(packs::polyline_path(std::span(trace.points.data(), trace.count)), hex(0xFFFFC8, 0xF0),
                           0.02f, 0.07f, 3.0f, offset);
     }

@@ -20,7 +20,7 @@ namespace tech {
 namespace {
 
 using raster::Point;
-using sig::terms::frac;
+using sig::terms::fract_trunc;
 using sig::terms::hex;
 using sig::terms::solid;
 
@@ -58,7 +58,7 @@ void draw_terminal(motion::Canvas& canvas, float t) {
         pen.fill_shader_clipped(arrow, sig::terms::rect(c.x, c.y, c.x + 0.028f, c.y + 0.045f),
                                 solid(hex(0x5AFF78, 0xD9)));
     }
-    if (frac(6.0f * t) < 0.55f) {
+    if (fract_trunc(6.0f * t) < 0.55f) {
         const Point c = cell(n);
         const raster::Path underscore = sig::terms::rect(c.x, c.y + 0.035f, c.x + 0.03f, c.y + 0.05f);
         pen.shadow(underscore, 0.0f, 0.0f, 0.015f, hex(0x5AFF78, 0xB3));
