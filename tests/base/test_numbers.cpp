@@ -28,8 +28,6 @@ bool same(float a, float b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-using Unary = float (*)(float);
-
 TEST(FractionalPart, FloorBasedLandsIn0To1AndTruncatingKeepsTheSign) {
     struct Case {
         float v, floor_based, truncating;
@@ -79,11 +77,10 @@ TEST(SmoothStep, ClampedHoldsItsInputTo0To1AndUnclampedTakesItAsItIs) {
         {2.0f, 1.0f, -4.0f},
         {inf, 1.0f, -inf},
     };
-    const Unary clamped[] = {motion::smooth, fx::paint::smooth, set::smoothstep, packs::eased};
-    const Unary unclamped[] = {sig::terms::smooth};
     for (const Case& c : cases) {
-        for (const Unary f : clamped) EXPECT_TRUE(same(f(c.x), c.clamped)) << c.x << " → " << f(c.x);
-        for (const Unary f : unclamped) EXPECT_TRUE(same(f(c.x), c.unclamped)) << c.x << " → " << f(c.x);
+        EXPECT_TRUE(same(morlo::smooth_step(c.x), c.clamped)) << c.x << " → " << morlo::smooth_step(c.x);
+        EXPECT_TRUE(same(morlo::smooth_step_unclamped(c.x), c.unclamped))
+            << c.x << " → " << morlo::smooth_step_unclamped(c.x);
     }
 }
 

@@ -42,11 +42,6 @@ std::uint32_t hsv(float h, float s, float v) {
 
 float pulse(float t) { return 0.5f - 0.5f * std::cos(kTwoPi * t); }
 
-float smooth(float k) {
-    const float c = morlo::saturate_unit(k);
-    return c * c * (3.0f - 2.0f * c);
-}
-
 void lay_pixel(std::uint8_t* pixel, std::uint32_t colour, std::uint8_t a) {
     blend_pixel(pixel, red(colour), green(colour), blue(colour), a);
 }

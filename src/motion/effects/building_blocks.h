@@ -50,8 +50,7 @@ using morlo::fract_trunc;
 // 0 at t = 0, 1 at t = 0.5, back to 0 at t = 1: 0.5 − 0.5 cos(2πt).
 float pulse(float t);
 
-// k² (3 − 2k) with k limited to 0 … 1.
-float smooth(float k);
+using morlo::smooth_step;
 
 // Lays the straight colour's red, green and blue over one premultiplied
 // pixel at coverage a (0 leaves it as it is); the colour's own alpha plays

@@ -88,7 +88,7 @@ constexpr float kAlphaRamp = 0.2799999713897705f;
 bool can_show(float heat) {
     if (!(heat > 0.01f)) return false;
     const float most = morlo::saturate_unit(heat * (1.35f * 1.0f + 0.3f));
-    return smooth((most - kAlphaStart) / kAlphaRamp) > 0.0f;
+    return smooth_step((most - kAlphaStart) / kAlphaRamp) > 0.0f;
 }
 
 constexpr std::array<float, 7> kSparkColumns{0.05f, 0.25f, 0.45f, 0.12f, 0.35f, 0.55f, 0.2f};
@@ -259,7 +259,7 @@ public:
             const float flicker = loop_blend(value_[k], value_[m + k], t_);
             const float f = morlo::saturate_unit(burning_[k].heat * (1.35f * flicker + 0.3f));
             // Where the ramp is still 0 the alpha is 0 whatever the colour.
-            const float ramp = smooth((f - kAlphaStart) / kAlphaRamp);
+            const float ramp = smooth_step((f - kAlphaStart) / kAlphaRamp);
             if (ramp == 0.0f) continue;
             const std::uint32_t c = sample_gradient(palette_.stops, f);
             const std::uint8_t a = morlo::round_u8(float(alpha(c)) * ramp);

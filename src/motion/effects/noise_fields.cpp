@@ -81,9 +81,9 @@ bool fits(const Canvas& canvas, const ShapeField& field, const std::vector<float
 float plasma_ceiling(float n, float fo) { return (1.4f * n * 1.0f * 1.6f + 0.2f) * fo; }
 
 // Whether a pixel whose v is at most `ceiling` stays unpainted: its alpha,
-// 255 × smooth((v − 0.05) / 0.45) rounded, is 0 (kept well below the half
+// 255 × smooth_step((v − 0.05) / 0.45) rounded, is 0 (kept well below the half
 // that rounds up).
-bool plasma_unseen(float ceiling) { return 255.0f * smooth((ceiling - 0.05f) / 0.45f) < 0.25f; }
+bool plasma_unseen(float ceiling) { return 255.0f * smooth_step((ceiling - 0.05f) / 0.45f) < 0.25f; }
 
 // The twinkle of a star whose hash leaves remainder r by 13, for each r: a
 // frame has only these thirteen.
@@ -226,7 +226,7 @@ void paint_plasma_band(Canvas& canvas, const ShapeField& field, float t) {
             const float m = m_batch.value(k, t);
             const float v = morlo::saturate_unit((1.4f * n * m * 1.6f + 0.2f) * fo);
             const std::uint32_t c = sample_gradient(kPlasma, v + 0.15f * m);
-            const std::uint8_t a = morlo::round_u8(float(alpha(c)) * smooth((v - 0.05f) / 0.45f));
+            const std::uint8_t a = morlo::round_u8(float(alpha(c)) * smooth_step((v - 0.05f) / 0.45f));
             if (a == 0) continue;
             lay_pixel(pixels + 4 * (std::size_t(py) * width + columns[kept[k]]), c, a);
         }
@@ -236,8 +236,8 @@ void paint_plasma_band(Canvas& canvas, const ShapeField& field, float t) {
 std::uint32_t lava_colour(float n, float p) {
     // 1 along the seams, where the noise crosses 0.5.
     const float r = 1.0f - std::fabs(2.0f * n - 1.0f);
-    const float s1 = smooth((r - 0.8f) / 0.18f);
-    const float s2 = 0.35f * smooth((r - 0.6f) / 0.2f);
+    const float s1 = smooth_step((r - 0.8f) / 0.18f);
+    const float s2 = 0.35f * smooth_step((r - 0.6f) / 0.2f);
     const float g = s1 + p * s2;
     const std::uint32_t hot = sample_gradient(kLavaHeat, g);
     const std::uint32_t crust = sample_gradient(kLavaCrust, n);

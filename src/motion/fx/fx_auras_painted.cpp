@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/draw.h"
 #include "motion/fx/fx_parts.h"
@@ -31,8 +32,6 @@ float loop_noise(float a, float b, float t) {
     const float v = (a * u + b * t - 0.5f) / std::sqrt(t * t + u * u) + 0.5f;
     return std::clamp(v, 0.0f, 1.0f);
 }
-
-float smoothstep(float e) { return e * e * (3.0f - 2.0f * e); }
 
 void glow_circle(motion::Canvas& canvas, float cx, float cy, float r, std::uint32_t c, float width, float intensity) {
     auto path = raster::Path::circle(cx, cy, r);
@@ -167,8 +166,8 @@ void flame_field(motion::Canvas& canvas, const FlameFieldParams& params) {
             const float o = burning[k].weight * (1.35f * q + 0.3f);
             const float u = std::clamp(o, 0.0f, 1.0f);
             const std::uint32_t c = motion::sample_gradient(stops, u);
-            const float strength = smoke ? 0.92f * smoothstep(std::clamp((u - 0.1f) / 0.35f, 0.0f, 1.0f))
-                                         : smoothstep(std::clamp((u - 0.14f) / 0.27999997f, 0.0f, 1.0f));
+            const float strength = smoke ? 0.92f * morlo::smooth_step((u - 0.1f) / 0.35f)
+                                         : morlo::smooth_step((u - 0.14f) / 0.27999997f);
             const float a = std::clamp(std::round(std::clamp(strength, 0.0f, 1.0f) * float(motion::alpha(c))), 0.0f,
                                        255.0f);
             if (a == 0.0f) continue;

@@ -14,7 +14,7 @@ namespace fx {
 namespace {
 
 using paint::fract_trunc;
-using paint::smooth;
+using paint::smooth_step;
 
 using motion::kTwoPi;
 
@@ -41,7 +41,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
             }
             case FxAura::Hearts: {
                 const float y = b.top + 0.7f * rnd(i, 3) * h - 0.5f * p;
-                const float fade = smooth(p / 0.12f) * (1.0f - p);
+                const float fade = smooth_step(p / 0.12f) * (1.0f - p);
                 raster::Path heart = motion::heart_path(0.035f + 0.02f * rnd(i, 4));
                 heart = paint::turn_and_place(heart, 300.0f * d * motion::kPi / 180.0f, x, y);
                 motion::glow(canvas, heart, pal[2], 0.03f, 0.6f * fade);
@@ -51,7 +51,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
             case FxAura::Snow: {
                 const float y = b.top - 0.25f + (h + 0.42f) * p;
                 const float s = 0.012f + 0.014f * rnd(i, 3);
-                const float fade = smooth(p / 0.15f) * smooth((1.0f - p) / 0.15f);
+                const float fade = smooth_step(p / 0.15f) * smooth_step((1.0f - p) / 0.15f);
                 raster::Path flake = motion::star_path(1.6f * s, 0.5f * s, 0.0f, 6);
                 flake = paint::turn_and_place(flake, kTwoPi * p, x, y);
                 motion::glow(canvas, flake, pal[3], 0.025f, 0.6f * fade);
@@ -61,7 +61,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
             case FxAura::Bubbles: {
                 const float y = b.top + (0.3f + 0.6f * rnd(i, 3)) * h - 0.6f * p;
                 const float r = (0.6f + 0.4f * p) * (0.02f + 0.025f * rnd(i, 4));
-                const float fade = smooth(p / 0.15f) * smooth((1.0f - p) / 0.2f);
+                const float fade = smooth_step(p / 0.15f) * smooth_step((1.0f - p) / 0.2f);
                 if (auto c = paint::circle(x, y, std::max(r, 0.001f))) {
                     motion::fill_path(canvas, *c, at_opacity(pal[2], 0.25f * fade));
                     motion::stroke_path(canvas, *c, at_opacity(pal[3], fade), 0.008f);
@@ -87,7 +87,7 @@ void scheme_b(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
         const float d = aura == FxAura::Rain ? -0.06f * p : 0.07f * std::sin(kTwoPi * (rnd(i, 2) + p));
         const float x = b.left - 0.15f + rnd(i, 1) * (w + 0.3f) + d;
         const float y = b.top - 0.3f + (h + 0.5f) * p;
-        const float fade = smooth(p / 0.12f) * smooth((1.0f - p) / 0.15f);
+        const float fade = smooth_step(p / 0.12f) * smooth_step((1.0f - p) / 0.15f);
         const float theta = (rnd(i, 3) + 2.0f * p) * 360.0f * motion::kPi / 180.0f;
         switch (aura) {
             case FxAura::Petals: {
@@ -136,7 +136,7 @@ void notes(motion::Canvas& canvas, const FxPalette& pal, float t, const raster::
         const float x = b.left + rnd(q, 1) * w + d;
         const float y = b.top + (0.2f + 0.6f * rnd(q, 3)) * h - 0.55f * p;
         const float g = 0.9f + 0.3f * rnd(q, 4);
-        const float fade = smooth(p / 0.15f) * (1.0f - p);
+        const float fade = smooth_step(p / 0.15f) * (1.0f - p);
         const std::uint32_t colour = q % 2 == 0 ? pal[3] : pal[2];
         // The head leans 20 degrees; the matrix is written out as the rows give it.
         if (auto head = paint::ellipse(-0.045f, -0.032f, 0.09f, 0.064f)) {

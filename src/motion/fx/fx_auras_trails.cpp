@@ -16,7 +16,7 @@ namespace fx {
 namespace {
 
 using paint::fract_trunc;
-using paint::smooth;
+using paint::smooth_step;
 
 using motion::kTwoPi;
 
@@ -85,7 +85,7 @@ void vortex(motion::Canvas& canvas, const FxPalette& pal, float t, const raster:
         const float rho = (1.0f - p) * r0 + 0.04f;
         const float x = cx + rho * std::cos(a);
         const float y = cy + 0.85f * rho * std::sin(a);
-        const float fade = smooth(p / 0.2f) * smooth((1.0f - p) / 0.2f);
+        const float fade = smooth_step(p / 0.2f) * smooth_step((1.0f - p) / 0.2f);
         if (auto halo = paint::circle(x, y, 0.012f)) motion::glow(canvas, *halo, pal[5], 0.03f, fade);
         if (auto mote = paint::circle(x, y, std::max(0.01f + 0.012f * p, 0.001f))) {
             motion::fill_path(canvas, *mote, at_opacity(mix(pal[2], pal[4], p), fade));

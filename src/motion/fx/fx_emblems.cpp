@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/draw.h"
 #include "motion/fx/fx_layer_paint.h"
@@ -194,7 +195,7 @@ void bolt(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float 
 
 float blink_weight(float t, float c, float w) {
     const float b = std::min(std::abs(t - c) / w, 1.0f);
-    return b * b * (3.0f - 2.0f * b);
+    return morlo::smooth_step_unclamped(b);
 }
 
 std::array<raster::Point, 3> triangle_points(float t, float x, float y, float s) {

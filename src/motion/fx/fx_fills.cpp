@@ -68,11 +68,7 @@ std::uint32_t hsv(float hue, float s) {
 
 using morlo::fract_floor;
 
-float smoothstep(float a, float b, float x) {
-    const float width = b - a;
-    const float e = clamp01((x - a) / width);
-    return e * e * (3.0f - 2.0f * e);
-}
+float smoothstep(float a, float b, float x) { return morlo::smooth_step((x - a) / (b - a)); }
 
 // Two noise samples a (phase t) and b (phase t − 1) blended so that the loop
 // joins at t = 1; dividing by the blend's spread keeps its contrast.
@@ -218,7 +214,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
     case F::Chrome: {
         const float b = 0.5f + 0.5f * std::sin(kPi * (1.2f * p.u + 3.2f * p.v) + 1.0f);
         const float e = std::min(1.0f, std::fabs(p.v - 0.52f) / 0.05f);
-        const float s = e * e * (3.0f - 2.0f * e);
+        const float s = morlo::smooth_step_unclamped(e);
         const float m = clamp01(b * b * s + 0.1f * (1.0f - s));
         return mix(mix(c[1], c[4], m), kWhite, std::min(1.0f, 0.8f * p.shine));
     }

@@ -15,10 +15,7 @@ namespace fx::paint {
 
 using morlo::fract_trunc;
 
-inline float smooth(float x) {
-    x = std::clamp(x, 0.0f, 1.0f);
-    return x * x * (3.0f - 2.0f * x);
-}
+using morlo::smooth_step;
 
 inline std::uint8_t channel(float v) { return std::uint8_t(std::clamp(std::round(v), 0.0f, 255.0f)); }
 

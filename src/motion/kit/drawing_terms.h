@@ -29,8 +29,10 @@ inline constexpr float degree = 0.017453292f;
 
 inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
 
-// v²(3 − 2v), for v already in 0 … 1.
-inline float smooth(float v) { return v * v * (3.0f - 2.0f * v); }
+// v²(3 − 2v): smooth_step holds v to 0 … 1 first, smooth_step_unclamped
+// takes it as it is.
+using morlo::smooth_step;
+using morlo::smooth_step_unclamped;
 
 using morlo::fract_trunc;
 

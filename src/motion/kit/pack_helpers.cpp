@@ -45,8 +45,6 @@ raster::Path segment(raster::Point a, raster::Point b) {
     return polyline_path(points);
 }
 
-float eased(float x) { return sig::terms::smooth(sig::terms::clamp01(x)); }
-
 raster::Path rounded_corner_polygon_path(std::span<const raster::Point> points, std::span<const float> radii) {
     raster::Path path;
     const std::size_t n = points.size();

@@ -1,9 +1,8 @@
 #pragma once
 // What the themed pack designs (Pit Lane, Cathedral, Sushi Counter,
 // Kintsugi, Pool Hall, Retro Desktop, Tech Lab) share: open polylines and
-// segments, the eased step,
-// polygons with a radius per corner, the diagonal and horizontal light bands
-// and the integer hash behind their pseudo-random placement.
+// segments, polygons with a radius per corner, the diagonal and horizontal
+// light bands and the integer hash behind their pseudo-random placement.
 
 #include <cstdint>
 #include <span>
@@ -19,10 +18,6 @@ raster::Path polyline_path(std::span<const raster::Point> points);
 
 // The open two-point path from a to b.
 raster::Path segment(raster::Point a, raster::Point b);
-
-// The smooth step v²(3 − 2v) of x held to 0 … 1: the eased timing of the
-// packs' fades and runs.
-float eased(float x);
 
 // Closed polygon whose corner i is rounded by radii[i]: on each edge next to
 // a corner the cut is min(r / |edge|, 0.5) of that edge, so a radius past

@@ -224,7 +224,7 @@ void draw_iron_spire(motion::Canvas& canvas, float t) {
     }
 
     // Below the spire before t = 0.15 and above it after t = 0.6.
-    const float climb = smooth(clamp01((t - 0.15f) / 0.45f));
+    const float climb = smooth_step((t - 0.15f) / 0.45f);
     horizontal_band(pen, spire, 0.62f - 0.8f * climb, 0.07f, hex(0xFFFFFF, 0x8C));
 
     pen.stroke(spire, hex(0x08080C, 0xEB), 0.016f);

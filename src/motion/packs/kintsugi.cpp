@@ -160,14 +160,14 @@ void draw_kintsugi_black(motion::Canvas& canvas, float t) {
                             solid(hex(0xFFFFFF, 60)));
     gold_seams(pen, arrow, black_seams, 0.25f);
 
-    const float fade = 1.0f - eased((t - 0.7f) * 4.0f);
+    const float fade = 1.0f - smooth_step((t - 0.7f) * 4.0f);
     const std::uint32_t glow = hex(0xFFC850, alpha_of(0.85f * fade));
     const std::uint32_t core = hex(0xFFFAE0, alpha_of(fade));
     for (std::size_t k = 0; k < black_seams.size(); ++k) {
         const std::vector<float> lengths = segment_lengths(black_seams[k]);
         float total = 0.0f;
         for (const float length : lengths) total += length;
-        const float visible = eased((t - run_starts[k]) / 0.32f) * total;
+        const float visible = smooth_step((t - run_starts[k]) / 0.32f) * total;
         if (visible < 0.001f) continue;
         const raster::Path run = revealed_seam(black_seams[k], lengths, visible);
         soft_fill(pen, run, 0.03f, glow);
@@ -195,7 +195,7 @@ void draw_kintsugi_jade(motion::Canvas& canvas, float t) {
     }
     gold_seams(pen, arrow, jade_seams, 0.5f - 0.5f * std::cos(two_pi * t));
 
-    const float g = eased((t - 0.2f) / 0.6f);
+    const float g = smooth_step((t - 0.2f) / 0.6f);
     if (g > 0.0f && g < 1.0f) sheen_band(pen, arrow, 2.0f * g - 0.3f, 0.24f, hex(0xF0FFF5, 120));
 
     pen.stroke(arrow, hex(0x0A3C22, 235), 0.035f);
@@ -206,7 +206,7 @@ void draw_kintsugi_porcelain(motion::Canvas& canvas, float t) {
     const raster::Path arrow = sig::arrow_path();
     const motion::Pen pen(canvas);
 
-    const float opening = eased((t - 0.08f) / 0.22f) * (1.0f - eased((t - 0.44f) / 0.1f));
+    const float opening = smooth_step((t - 0.08f) / 0.22f) * (1.0f - smooth_step((t - 0.44f) / 0.1f));
     const raster::Transform lower =
         raster::Transform::from_rotate_at(7.0f * opening, 0.3f, 0.64f).post_translate(0.035f * opening, 0.06f * opening);
 
@@ -214,7 +214,7 @@ void draw_kintsugi_porcelain(motion::Canvas& canvas, float t) {
     draw_porcelain_body(canvas, raster::Transform{}, piece_polygon(-0.3f), arrow);
     draw_porcelain_body(canvas, lower, piece_polygon(1.3f), arrow);
 
-    const float a = eased((t - 0.5f) / 0.05f) * (1.0f - eased((t - 0.56f) / 0.29f));
+    const float a = smooth_step((t - 0.5f) / 0.05f) * (1.0f - smooth_step((t - 0.56f) / 0.29f));
     if (a > 0.0f) {
         const raster::Path lit = open_polyline(Seam(crack).subspan(1, 4));
         const std::uint8_t alpha = alpha_of(std::min(a, 1.0f));

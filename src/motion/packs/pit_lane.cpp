@@ -28,7 +28,7 @@ using sig::terms::clamp01;
 using sig::terms::fract_trunc;
 using sig::terms::hex;
 using sig::terms::linear;
-using sig::terms::smooth;
+using sig::terms::smooth_step;
 using sig::terms::two_pi;
 
 
@@ -56,7 +56,7 @@ void carbon_speed_streaks(const motion::Pen& pen, float t) {
         const Streak& s = carbon_streaks[k];
         const float f = fract_trunc(0.31f * float(k) + 2.0f * t);
         const float l = 0.02f + 0.14f * f;
-        const float m = (1.0f - f) * smooth(clamp01(f / 0.15f));
+        const float m = (1.0f - f) * smooth_step(f / 0.15f);
         const raster::Path line =
             segment({s.x + l * 0.6f, s.y + l * 0.8f}, {s.x + (l + s.length) * 0.6f, s.y + (l + s.length) * 0.8f});
         pen.stroke(line, hex(0xDC1E24, alpha_of(0.7f * m)), 0.04f);
@@ -139,7 +139,7 @@ void draw_carbon(motion::Canvas& canvas, float t) {
         pen.stroke_clipped(arrow, segment({x, -0.04f}, {x + 0.34f, 1.06f}), hex(0xF6F6F6), 0.014f);
     pen.fill_shader_clipped(arrow, arrow, motion::radial_shader({0.08f, 0.14f}, 0.0f, {0.08f, 0.14f}, 0.5f, carbon_gloss));
     // Off at both ends of the loop, so the last frame meets the first.
-    const float g = smooth(clamp01((t - 0.1f) / 0.45f));
+    const float g = smooth_step((t - 0.1f) / 0.45f);
     if (g > 0.0f && g < 1.0f) sheen_band(pen, arrow, 2.0f * g - 0.3f, 0.2f, hex(0xFFFFFF, 0x96));
     pen.stroke(arrow, hex(0x000000, 0xEB), 0.04f);
     pen.stroke(arrow, hex(0xCED2DC, 0xDC), 0.015f);

@@ -69,7 +69,7 @@ constexpr float ball_radius = 0.085f;
 // tenth of the loop, then a damped swing (u in radians for the cosine) that
 // has died to under 0.00001 by t = 1.
 float jostle(float t) {
-    if (t < 0.1f) return 0.014f * eased(t / 0.1f);
+    if (t < 0.1f) return 0.014f * smooth_step(t / 0.1f);
     const float u = t - 0.1f;
     return 0.014f * std::exp(-7.0f * u) * std::cos(30.0f * u);
 }
@@ -154,8 +154,8 @@ void draw_cue(motion::Canvas& canvas, float t) {
     // The puff is drawn untilted so that it bursts up and to the left on
     // screen whatever the cue's lean.
     const motion::Pen screen(canvas);
-    const float burst = eased(t / 0.06f);
-    const float life = eased(t / 0.85f);
+    const float burst = smooth_step(t / 0.06f);
+    const float life = smooth_step(t / 0.85f);
     const std::uint8_t alpha = alpha_of(0.85f * (1.0f - life) * burst);
     if (alpha == 0) return;
     const std::uint32_t dust = hex(0x96C4FF, alpha);

@@ -34,7 +34,7 @@ using sig::terms::fract_trunc;
 using sig::terms::hex;
 using sig::terms::linear;
 using sig::terms::radial;
-using sig::terms::smooth;
+using sig::terms::smooth_step;
 using sig::terms::two_pi;
 
 // ---- Beige Plastic ----------------------------------------------------
@@ -176,7 +176,7 @@ void draw_floppy(motion::Canvas& canvas, float t) {
                             linear({0.0f, yc - 0.03f}, {0.0f, yc + 0.03f}, floppy_reflection));
 
     // Opens over t 0.10–0.26, shuts over t 0.60–0.72.
-    const float o = smooth(clamp01((t - 0.1f) / 0.16f)) * (1.0f - smooth(clamp01((t - 0.6f) / 0.12f)));
+    const float o = smooth_step((t - 0.1f) / 0.16f) * (1.0f - smooth_step((t - 0.6f) / 0.12f));
     const float d = 0.16f * o;
     const raster::Path shutter =
         shutter_path(0.2f + d, 0.48f, 0.56f + d, 0.74f, 0.2f + d, 0.52f, 0.68f, 0.3f + d);
@@ -188,7 +188,7 @@ void draw_floppy(motion::Canvas& canvas, float t) {
     pen.stroke(body, hex(0x0A0C1E, 235), 0.02f);
 
     // Flashes up over t 0.70–0.73 as the shutter shuts, gone by 0.88.
-    const float g = smooth(clamp01((t - 0.7f) / 0.03f)) * (1.0f - smooth(clamp01((t - 0.74f) / 0.14f)));
+    const float g = smooth_step((t - 0.7f) / 0.03f) * (1.0f - smooth_step((t - 0.74f) / 0.14f));
     if (g > 0.0f) pen.fill(sig::sparkle_path(0.54f + d, 0.5f, 0.07f * g), hex(0xFFFFFF, alpha_of(std::min(g, 1.0f))));
 }
 
@@ -216,7 +216,7 @@ void draw_teal(motion::Canvas& canvas, float t) {
     pen.fill_shader_clipped(arrow, arrow, linear({0.0f, 0.0f}, {0.0f, 0.05f}, teal_ribs, raster::SpreadMode::Repeat));
     pen.fill_shader_clipped(arrow, gloss_highlight_path(), linear({0.05f, 0.12f}, {0.2f, 0.6f}, teal_gloss));
     // Crosses during t 0.40–0.85 and is off at both ends of the loop.
-    const float g = smooth(clamp01((t - 0.4f) / 0.45f));
+    const float g = smooth_step((t - 0.4f) / 0.45f);
     if (g > 0.0f && g < 1.0f) sheen_band(pen, arrow, 2.0f * g - 0.3f, 0.2f, hex(0xFFFFFF, 140));
     pen.stroke(arrow, hex(0x005064, 220), 0.035f);
     pen.stroke(arrow, hex(0xE6FFFF, 225), 0.014f);

@@ -170,7 +170,7 @@ void draw_onigiri(motion::Canvas& canvas, float t) {
                               hex(0x5A785A, 0x28), 0.008f);
         }
         // Off the band's ends (d = −0.2 and 1.2) at both ends of the loop.
-        const float d = 1.4f * smooth(clamp01((t - 0.2f) / 0.55f)) - 0.2f;
+        const float d = 1.4f * smooth_step((t - 0.2f) / 0.55f) - 0.2f;
         const Point centre = along({0.76f - 0.5f * d, 0.6f + 0.38f * d}, 0.0f, m, 0.15f, m);
         pen.fill_shader_masked(*band, nori, radial(centre, 0.16f, {{0.0f, hex(0xBEE6C8, 0x6E)}, {1.0f, hex(0xBEE6C8, 0x00)}}));
         pen.stroke_masked(*band, nori, hex(0x000000, 0xA0), 0.02f);
@@ -214,7 +214,7 @@ void draw_nigiri(motion::Canvas& canvas, float t) {
     }
 
     // Outside the slice before t = 0.15 and after t = 0.65.
-    const float gleam = 1.3f * smooth(clamp01((t - 0.15f) / 0.5f)) - 0.15f;
+    const float gleam = 1.3f * smooth_step((t - 0.15f) / 0.5f) - 0.15f;
     horizontal_band(pen, slice, gleam, 0.09f, hex(0xFFFFFF, 0x96));
 
     for (int k = 0; k < 2; ++k) {
@@ -233,7 +233,7 @@ void draw_chopsticks(motion::Canvas& canvas, float t) {
     const motion::Pen pen(canvas);
 
     // Shut during 0.36 … 0.70; the gap between the tips is 0.15 open, 0.04 shut.
-    const float close = smooth(clamp01((t - 0.28f) / 0.08f)) * (1.0f - smooth(clamp01((t - 0.7f) / 0.22f)));
+    const float close = smooth_step((t - 0.28f) / 0.08f) * (1.0f - smooth_step((t - 0.7f) / 0.22f));
     const float gap = 0.15f - 0.11f * close;
 
     // Square to the second stick, on its left.
@@ -243,7 +243,7 @@ void draw_chopsticks(motion::Canvas& canvas, float t) {
     draw_chopstick(pen, first_tip, {towards.x / length, towards.y / length});
     draw_chopstick(pen, {0.0f, 0.0f}, {0.419f, 0.908f});
 
-    const float f = smooth(clamp01((t - 0.33f) / 0.04f)) * (1.0f - smooth(clamp01((t - 0.38f) / 0.12f)));
+    const float f = smooth_step((t - 0.33f) / 0.04f) * (1.0f - smooth_step((t - 0.38f) / 0.12f));
     if (f > 0.0f) {
         const Point mid = times(0.5f, first_tip);
         const float reach = 0.06f * (1.0f + f);

@@ -44,7 +44,7 @@ void draw_double_arrow(motion::Canvas& canvas, const SetPalette& palette, float 
     const raster::Path arrow = double_arrow(l);
     paint_role_paths(pen, std::span(&arrow, 1), palette, -0.2f, -l, 0.2f, l);
     // Along the arrow, from the end that points up when upright.
-    shine_sweep(pen, arrow, smoothstep(t / 0.7f), -0.2f - l, l + 0.2f, 0.14f);
+    shine_sweep(pen, arrow, smooth_step(t / 0.7f), -0.2f - l, l + 0.2f, 0.14f);
 }
 
 void draw_move(const motion::Pen& pen, const SetPalette& palette, float t) {
@@ -61,8 +61,8 @@ void draw_move(const motion::Pen& pen, const SetPalette& palette, float t) {
 
 void draw_unavailable(motion::Canvas& canvas, const SetPalette& palette, float t) {
     // A short shake at the start of the loop; still from t = 0.4 on.
-    const float shake = 9.0f * std::sin(6.0f * motion::kPi * t) * smoothstep(std::min(t / 0.03f, 1.0f)) *
-                        (1.0f - smoothstep(std::min(t / 0.4f, 1.0f)));
+    const float shake = 9.0f * std::sin(6.0f * motion::kPi * t) * smooth_step(std::min(t / 0.03f, 1.0f)) *
+                        (1.0f - smooth_step(std::min(t / 0.4f, 1.0f)));
     const motion::Pen pen(canvas, sig::rotation(shake * radians_per_degree));
 
     const std::array<raster::Path, 2> sign{
@@ -84,7 +84,7 @@ void draw_link(const motion::Pen& pen, const SetPalette& palette, float t) {
     // Two tap waves half a loop apart rise from the fingertip across the top.
     for (const float u : {fract_floor(t), fract_floor(t + 0.5f)}) {
         pen.stroke(sig::arc_path28(0.0f, 0.02f, 0.05f + 0.17f * u, 3.6128316f, 5.811947f),
-                   at(palette.accent, smoothstep(u / 0.08f) * (1.0f - u) * 0.9f), 0.032f);
+                   at(palette.accent, smooth_step(u / 0.08f) * (1.0f - u) * 0.9f), 0.032f);
     }
 
     const std::array<raster::Path, 6> hand{

@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/kit/sig_paths.h"
 #include "motion/paths.h"
@@ -20,11 +21,7 @@ namespace set {
 // 0 at t = 0, 1 at t = 0.5, back to 0 at t = 1: the breathing of most pictures.
 inline float breath(float t) { return 0.5f - 0.5f * std::cos(2.0f * motion::kPi * t); }
 
-// x²(3 − 2x) after clamping x into 0 … 1.
-inline float smoothstep(float x) {
-    x = x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
-    return x * x * (3.0f - 2.0f * x);
-}
+using morlo::smooth_step;
 
 // The colour with its alpha scaled by k (limited to 0 … 1), rounded.
 inline std::uint32_t at(std::uint32_t colour, float k) {

@@ -68,7 +68,7 @@ void draw_text(const motion::Pen& pen, const SetPalette& palette, float t) {
     glow(pen, beam[0], 0.07f, at(palette.accent, 0.45f * breath(t)));
     paint_role_paths(pen, beam, palette, -0.17f, -0.44f, 0.17f, 0.44f);
     // 0.59999996 is 0.7 − 0.1 in single precision.
-    const float p = smoothstep((t - 0.1f) / 0.59999996f);
+    const float p = smooth_step((t - 0.1f) / 0.59999996f);
     for (const raster::Path& shape : beam) shine_sweep(pen, shape, p, 0.55f, -0.55f, 0.14f);
 }
 
@@ -92,7 +92,7 @@ void draw_busy(const motion::Pen& pen, const SetPalette& palette, float t) {
 void draw_precision(const motion::Pen& pen, const SetPalette& palette, float t) {
     const float u = t;
     pen.stroke(circle(0.0f, 0.0f, std::max(0.08f + 0.36f * u, 0.0005f)),
-               at(palette.accent, smoothstep(u / 0.1f) * (1.0f - u) * 0.8f), 0.03f);
+               at(palette.accent, smooth_step(u / 0.1f) * (1.0f - u) * 0.8f), 0.03f);
 
     const std::array<raster::Path, 4> bars = crosshair_bars(0.042f, 0.12f + 0.03f * breath(t));
     paint_role_paths(pen, bars, palette, -0.4f, -0.4f, 0.4f, 0.4f);
@@ -113,13 +113,13 @@ void draw_alternate(const motion::Pen& pen, const SetPalette& palette, float t) 
                                         {-0.26f, 0.32f}},
                                        0.02f);
     paint_role_paths(pen, std::span(&arrow, 1), palette, -0.26f, 0.0f, 0.26f, 0.86f);
-    shine_sweep(pen, arrow, smoothstep(std::min(t / 0.6f, 1.0f)), 1.05f, -0.2f, 0.16f);
+    shine_sweep(pen, arrow, smooth_step(std::min(t / 0.6f, 1.0f)), 1.05f, -0.2f, 0.16f);
 
     // A chevron rises inside the shaft, fading in and out. 0.14999999 and
     // 0.14999998 are 0.35 − 0.2 and 0.9 − 0.75 in single precision.
     const float v = std::clamp((t - 0.2f) / 0.7f, 0.0f, 1.0f);
-    const float y = 0.78f - 0.4f * smoothstep(v);
-    const float strength = smoothstep((t - 0.2f) / 0.14999999f) * (1.0f - smoothstep((t - 0.75f) / 0.14999998f));
+    const float y = 0.78f - 0.4f * smooth_step(v);
+    const float strength = smooth_step((t - 0.2f) / 0.14999999f) * (1.0f - smooth_step((t - 0.75f) / 0.14999998f));
     const raster::Path chevron = sharp({{0.0f, y - 0.05f}, {0.06f, y + 0.01f}, {0.0f, y - 0.02f}, {-0.06f, y + 0.01f}});
     pen.fill_shader_clipped(arrow, chevron, raster::Shader::solid(motion::raster_color(at(palette.accent, strength))));
 }

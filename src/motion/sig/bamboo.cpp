@@ -98,7 +98,7 @@ void draw_bamboo(motion::Canvas& canvas, float t) {
             pen.stroke_masked(*inside, turn, hex(0xE2BA64), 0.012f);
         }
         // Rests above the stalk until t = 0.2 and at its foot from t = 0.8.
-        const float c = 1.3f * smooth(clamp01((t - 0.2f) / 0.6f)) - 0.1f;
+        const float c = 1.3f * smooth_step((t - 0.2f) / 0.6f) - 0.1f;
         pen.fill_shader_masked(*inside, rect(0.0f, c - 0.1f, 0.085f, c + 0.1f),
                                highlight_band(c - 0.1f, c + 0.1f, 0xFFFFE6, 110));
     }

@@ -23,7 +23,7 @@ namespace {
 
 using terms::alpha_of;
 using terms::clamp01;
-using terms::smooth;
+using terms::smooth_step;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
@@ -101,8 +101,8 @@ void draw_slashes(const motion::Pen& pen, float t) {
     for (int k = 0; k <= 1; ++k) {
         const Slash& slash = slashes[std::size_t(k)];
         const float s = 0.04f + 0.07f * float(k);
-        const float grow = smooth(clamp01((t - s) / 0.06f));
-        const float fade = 1.0f - smooth(clamp01((t - s - 0.12f) / 0.18f));
+        const float grow = smooth_step((t - s) / 0.06f);
+        const float fade = 1.0f - smooth_step((t - s - 0.12f) / 0.18f);
         if (grow <= 0.0f || fade <= 0.0f) continue;
 
         const Point p = slash.start;
@@ -146,7 +146,7 @@ void draw_blade(motion::Canvas& canvas, float t) {
 
     // At −0.1 until t = 0.35, sliding to 0.85 by t = 0.85; at both resting
     // places the band lies off the blade and shows nothing.
-    const float c = smooth(clamp01(2.0f * (t - 0.35f))) * 0.95f - 0.1f;
+    const float c = smooth_step(2.0f * (t - 0.35f)) * 0.95f - 0.1f;
     raster::Path band;
     (void)band.push_rect(-0.1f, c - 0.08f, 0.1f - -0.1f, (c + 0.08f) - (c - 0.08f));
     pen.fill_shader_clipped(blade, band, motion::linear_shader(Point{0.0f, c - 0.08f}, Point{0.0f, c + 0.08f}, shine));

@@ -28,7 +28,7 @@ using terms::line;
 using terms::oval;
 using terms::radial;
 using terms::rounded;
-using terms::smooth;
+using terms::smooth_step;
 using terms::two_pi;
 using terms::loop_phase;
 using motion::rgba;
@@ -38,7 +38,7 @@ using motion::rgba;
 struct Blink {
     float a, d1, c, d2;
     float openness(float t) const {
-        return 1.0f - smooth(clamp01((t - a) / d1)) + smooth(clamp01((t - c) / d2));
+        return 1.0f - smooth_step((t - a) / d1) + smooth_step((t - c) / d2);
     }
 };
 

@@ -62,7 +62,7 @@ void draw_crystal(motion::Canvas& canvas, float t) {
     // Flashes up over t 0.6 … 0.68 and fades over 0.7 … 0.85.
     const float a = clamp01((t - 0.6f) / (0.68f - 0.6f));
     const float b = clamp01((t - 0.7f) / (0.85f - 0.7f));
-    const float k = smooth(a) * (1.0f - smooth(b));
+    const float k = smooth_step_unclamped(a) * (1.0f - smooth_step_unclamped(b));
     if (k > 0.0f) {
         const float alpha = std::min(std::max(255.0f * k, 0.0f), 255.0f);
         pen.fill(sparkle_path(-0.05f, 0.22f, 0.08f * k), hex(0xFFFFFF, std::uint8_t(alpha)));

@@ -16,7 +16,7 @@ namespace {
 
 using terms::clamp01;
 using terms::radial;
-using terms::smooth;
+using terms::smooth_step;
 using terms::loop_phase;
 using motion::rgba;
 
@@ -39,7 +39,7 @@ void draw_glass(motion::Canvas& canvas, float t) {
 
     // The band runs along x + y = c, but its gradient depends on x alone, so
     // only the part with |y| < 0.27 lights up: a glint over the upper arrow.
-    const float s = smooth(clamp01((t - 0.05f) * 2.0f));
+    const float s = smooth_step((t - 0.05f) * 2.0f);
     if (s > 0.0f && s < 1.0f) {
         const float c = 2.2f * s - 0.4f;
         const raster::Point strip[] = {

@@ -19,7 +19,7 @@ namespace {
 
 using terms::clamp01;
 using terms::cut_byte;
-using terms::smooth;
+using terms::smooth_step_unclamped;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
@@ -63,7 +63,7 @@ void draw_gold(motion::Canvas& canvas, float t) {
     const float u = two_t - std::trunc(two_t);
     const float a = clamp01(u / 0.12f);
     const float b = clamp01((u - 0.12f) / 0.28f);
-    const float v = smooth(a) * (1.0f - smooth(b));
+    const float v = smooth_step_unclamped(a) * (1.0f - smooth_step_unclamped(b));
     if (v > 0.0f) {
         const raster::Path star = sparkle_path(0.06f, 0.16f, 0.09f * v);
         pen.shadow(star, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xDC, 0x78, cut_byte(220.0f * v)));

@@ -23,7 +23,7 @@ namespace {
 
 using terms::clamp01;
 using terms::linear;
-using terms::smooth;
+using terms::smooth_step;
 
 constexpr float brush_step = 0.006f;  // design units between brush samples at most
 
@@ -62,7 +62,7 @@ float edge_length(int edge) {
 
 // The flicks' growth: up to 1 by t = 0.18, back down to 0.4 by t = 0.9.
 float flick_growth(float t) {
-    return smooth(clamp01(t / 0.18f)) * (1.0f - 0.6f * smooth(clamp01((t - 0.3f) / (0.9f - 0.3f))));
+    return smooth_step(t / 0.18f) * (1.0f - 0.6f * smooth_step((t - 0.3f) / (0.9f - 0.3f)));
 }
 
 raster::Path build_brush() {
@@ -89,8 +89,8 @@ raster::Path build_brush() {
 float inkstroke_brush_radius(float s) {
     const float swell =
         0.021f + 0.01f * std::sin(6.0f * motion::kPi * s + 0.8f) + 0.004f * std::sin(22.0f * motion::kPi * s);
-    const float start = 0.4f + 0.6f * smooth(clamp01(s / 0.05f));
-    const float end = 1.0f - 0.6f * smooth(clamp01((s - 0.8f) / (1.0f - 0.8f)));
+    const float start = 0.4f + 0.6f * smooth_step(s / 0.05f);
+    const float end = 1.0f - 0.6f * smooth_step((s - 0.8f) / (1.0f - 0.8f));
     return swell * start * end;
 }
 
@@ -134,8 +134,8 @@ void draw_inkstroke(motion::Canvas& canvas, float t) {
         pen.stroke_dashed(path, motion::rgba(0xF0, 0xE4, 0xC6), 0.022f - 0.003f * kf, dash, 0.014f, offset);
     }
 
-    const float e1 = smooth(clamp01((t - 0.03f) / 0.32f));
-    const float e0 = smooth(clamp01((t - 0.35f) / (0.6f - 0.35f)));
+    const float e1 = smooth_step((t - 0.03f) / 0.32f);
+    const float e0 = smooth_step((t - 0.35f) / (0.6f - 0.35f));
     if (e1 > 0.0f && 1.0f - e0 > 0.0f) {
         const auto a = std::uint8_t(std::round(255.0f * std::min(1.0f, 1.0f - e0)));
         for (int k = 0; k < 3; ++k) {

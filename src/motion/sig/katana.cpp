@@ -43,7 +43,7 @@ void draw_petals(motion::Canvas& canvas, float t) {
         const float x = 0.15f + 0.16f * kf + 0.08f * std::sin(three_pi * u + kf);
         const float y = -0.05f + 0.95f * u;
         // Transparent at both ends of the fall, so a petal wraps unseen.
-        const float a = smooth(clamp01(u / 0.12f)) * (1.0f - smooth(clamp01((u - 0.8f) / 0.2f)));
+        const float a = smooth_step(u / 0.12f) * (1.0f - smooth_step((u - 0.8f) / 0.2f));
         const std::uint8_t a8 = alpha_of(a);
 
         raster::Path petal;
@@ -91,7 +91,7 @@ void draw_katana(motion::Canvas& canvas, float t) {
         // Twice per loop: sweeps from the guard to past the point in the
         // first 0.6 of each half loop, then waits off the blade.
         const float v = clamp01(fract_trunc(2.0f * t) / 0.6f);
-        const float y = 0.8f - 0.9f * smooth(v);
+        const float y = 0.8f - 0.9f * smooth_step_unclamped(v);
         pen.fill_shader_masked(*steel, rect(-0.1f, y - 0.07f, 0.1f, y + 0.07f),
                                highlight_band(y - 0.07f, y + 0.07f, 0xFFFFFF, 180));
     }

@@ -20,7 +20,7 @@ using terms::cut_byte;
 using terms::loop_phase;
 using terms::radial;
 using terms::rounded;
-using terms::smooth;
+using terms::smooth_step;
 using terms::two_pi;
 using motion::rgba;
 
@@ -82,7 +82,7 @@ void draw_pizza(motion::Canvas& canvas, float t) {
     pen.stroke(crust, rgba(0x6E, 0x3C, 0x14, 210), 0.018f);
 
     // Rises over 0 … 0.1 and fades by 0.3; 0.20000002 is 0.3 − 0.1 in single precision.
-    const float k = smooth(clamp01(t / 0.1f)) * (1.0f - smooth(clamp01((t - 0.1f) / 0.20000002f)));
+    const float k = smooth_step(t / 0.1f) * (1.0f - smooth_step((t - 0.1f) / 0.20000002f));
     if (k > 0.0f) pen.fill(sparkle_path(0.07f, 0.56f, 0.07f * k), rgba(0xFF, 0xFF, 0xFF, cut_byte(255.0f * k)));
 }
 

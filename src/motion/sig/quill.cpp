@@ -19,7 +19,8 @@ using terms::circle;
 using terms::clamp01;
 using terms::line;
 using terms::loop_phase;
-using terms::smooth;
+using terms::smooth_step;
+using terms::smooth_step_unclamped;
 using motion::rgba;
 
 }  // namespace
@@ -71,10 +72,10 @@ void draw_quill(motion::Canvas& canvas, float t) {
         const motion::Pen upright(canvas);  // hangs straight down whatever the lean
         const float g = clamp01(t / 0.55f);
         const float u = clamp01((t - 0.55f) / 0.45f);
-        const float r = 0.012f + 0.03f * smooth(g);
-        const float su = smooth(u);
+        const float r = 0.012f + 0.03f * smooth_step_unclamped(g);
+        const float su = smooth_step_unclamped(u);
         const float y = 0.02f + 0.5f * su * su;
-        const float a = clamp01(1.0f - smooth(clamp01((t - 0.8f) / 0.17000002f)));
+        const float a = clamp01(1.0f - smooth_step((t - 0.8f) / 0.17000002f));
         raster::Path drop;
         drop.move_to(0.0f, y - 1.8f * r);
         drop.cubic_to(0.6f * r, y - r, r, y - 0.2f * r, r, y + 0.1f * r);

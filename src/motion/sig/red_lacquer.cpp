@@ -21,7 +21,7 @@ namespace sig {
 namespace {
 
 using terms::clamp01;
-using terms::smooth;
+using terms::smooth_step;
 using terms::loop_phase;
 using motion::rgba;
 
@@ -101,7 +101,7 @@ void draw_red_lacquer(motion::Canvas& canvas, float t) {
     // leaves |b| < 0.002 by the loop's end, so the seam is invisible.
     float b;
     if (t < 0.1f) {
-        b = smooth(clamp01(t / 0.1f));
+        b = smooth_step(t / 0.1f);
     } else {
         const float u = t - 0.1f;
         b = std::exp(-7.0f * u) * std::cos(30.0f * u);
@@ -121,7 +121,7 @@ void draw_red_lacquer(motion::Canvas& canvas, float t) {
 
     // The shine's centre on x + y: parked at −0.6 until t = 0.3, then across
     // to 1.8 by t = 0.95, off the object at both ends.
-    const float p = smooth(clamp01((t - 0.3f) / 0.65f)) * 2.4f - 0.6f;
+    const float p = smooth_step((t - 0.3f) / 0.65f) * 2.4f - 0.6f;
     const raster::Point strip[] = {
         {p - 0.15f + 2.0f, -2.0f}, {p + 0.15f + 2.0f, -2.0f}, {p + 0.15f - 2.0f, 2.0f}, {p - 0.15f - 2.0f, 2.0f}};
     const raster::Path band = motion::polygon_path(strip);

@@ -44,7 +44,7 @@ void draw_rocket(motion::Canvas& canvas, float t) {
         const float u = fract_trunc(t + float(k) / 4.0f);
         const raster::Path puff =
             circle(0.05f * std::sin(3.0f * u + 1.7f * float(k)), 0.92f + 0.42f * u, std::max(0.05f + 0.08f * u, 0.0005f));
-        const float a = 0.45f * smooth(clamp01(4.0f * u)) * (1.0f - u);
+        const float a = 0.45f * smooth_step(4.0f * u) * (1.0f - u);
         soft_fill(pen, puff, 0.03f + 0.04f * u, hex(0xC8CEDC, alpha_of(a)));
     }
 

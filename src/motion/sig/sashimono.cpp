@@ -23,7 +23,7 @@ namespace {
 using terms::circle;
 using terms::clamp01;
 using terms::linear;
-using terms::smooth;
+using terms::smooth_step;
 using terms::solid;
 
 constexpr float banner_length = 0.56f;
@@ -61,7 +61,7 @@ std::uint32_t sashimono_strip_colour(int c, float t) {
 }
 
 float sashimono_glint(float t) {
-    return smooth(clamp01((t - 0.5f) / (0.56f - 0.5f))) * (1.0f - smooth(clamp01((t - 0.58f) / (0.72f - 0.58f))));
+    return smooth_step((t - 0.5f) / (0.56f - 0.5f)) * (1.0f - smooth_step((t - 0.58f) / (0.72f - 0.58f)));
 }
 
 void draw_sashimono(motion::Canvas& canvas, float t) {

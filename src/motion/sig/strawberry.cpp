@@ -24,7 +24,7 @@ namespace {
 using terms::clamp01;
 using terms::line;
 using terms::oval;
-using terms::smooth;
+using terms::smooth_step_unclamped;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
@@ -99,7 +99,7 @@ void draw_strawberry(motion::Canvas& canvas, float t) {
     // Twinkle once per loop: grows over t 0 … 0.1, gone by 0.3; no glow.
     const float a = clamp01(t / 0.1f);
     const float b = clamp01((t - 0.1f) / 0.2f);
-    const float v = smooth(a) * (1.0f - smooth(b));
+    const float v = smooth_step_unclamped(a) * (1.0f - smooth_step_unclamped(b));
     if (v > 0.0f) {
         const auto alpha = std::uint8_t(std::min(std::max(255.0f * v, 0.0f), 255.0f));
         pen.fill(sparkle_path(-0.1f, 0.3f, 0.07f * v), rgba(0xFF, 0xFF, 0xFF, alpha));

@@ -23,7 +23,7 @@ using terms::loop_phase;
 using terms::polygon;
 using terms::radial;
 using terms::rounded;
-using terms::smooth;
+using terms::smooth_step;
 using motion::rgba;
 
 }  // namespace
@@ -49,7 +49,7 @@ void draw_sword(motion::Canvas& canvas, float t) {
     pen.stroke(line({0.0f, 0.2f}, {0.0f, 0.7f}), rgba(0x78, 0x84, 0x98, 200), 0.016f);
 
     // Runs from the guard (y 0.75) past the point (y −0.05) in the first half.
-    const float s = smooth(clamp01(2.0f * t));
+    const float s = smooth_step(2.0f * t);
     if (s > 0.0f && s < 1.0f) {
         const float yc = 0.75f - 0.8f * s;
         if (auto r = raster::Path::rect(-0.1f, yc - 0.08f, 0.2f, (yc + 0.08f) - (yc - 0.08f)); r.ok()) {
@@ -82,7 +82,7 @@ void draw_sword(motion::Canvas& canvas, float t) {
 
     // Rises over 0.42 … 0.52, holds until 0.55, gone by 0.75. The divisors
     // are the single-precision differences 0.52 − 0.42 and 0.75 − 0.55.
-    const float f = smooth(clamp01((t - 0.42f) / 0.099999994f)) * (1.0f - smooth(clamp01((t - 0.55f) / 0.19999999f)));
+    const float f = smooth_step((t - 0.42f) / 0.099999994f) * (1.0f - smooth_step((t - 0.55f) / 0.19999999f));
     if (f > 0.0f) {
         // Upright: the star's points stay on the screen's axes.
         const motion::Pen upright(canvas);

@@ -101,7 +101,7 @@ void draw_tsuba(motion::Canvas& canvas, float t) {
 
     // Drawn at every phase: off the blade (above the point, then below the
     // base) outside 0.1 … 0.6.
-    const float c = smooth(clamp01((t - 0.1f) * 2.0f)) - 0.2f;
+    const float c = smooth_step((t - 0.1f) * 2.0f) - 0.2f;
     pen.fill_shader_clipped(blade, rect(-0.2f, c - 0.07f, 0.2f, c + 0.07f),
                             highlight_band(c - 0.07f, c + 0.07f, 0xFFFFFF, 130));
 

@@ -22,7 +22,7 @@ namespace {
 
 using terms::alpha_of;
 using terms::clamp01;
-using terms::smooth;
+using terms::smooth_step;
 using motion::ColorStop;
 using motion::rgba;
 using raster::Point;
@@ -68,7 +68,7 @@ void draw_sparkles(const motion::Pen& pen, float t) {
         const float cx = 0.7f * d * std::cos(a);
         const float cy = d * std::fabs(std::sin(a)) + 0.12f * p;
         const float r = 0.05f * (1.0f - 0.6f * p);
-        const float v = smooth(clamp01(p / 0.15f)) * (1.0f - p);
+        const float v = smooth_step(p / 0.15f) * (1.0f - p);
         const std::uint32_t colour = (k % 2 == 0) ? rgba(0xFF, 0xE2, 0x78) : rgba(0xFF, 0xFA, 0xE1);
         const raster::Path sparkle = sparkle_path(cx, cy, r);
         pen.shadow(sparkle, 0.0f, 0.0f, 0.02f, rgba(0xFF, 0xBE, 0x3C, alpha_of(0.7f * v)));

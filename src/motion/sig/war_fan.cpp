@@ -23,7 +23,7 @@ using terms::clamp01;
 using terms::line;
 using terms::linear;
 using terms::radial;
-using terms::smooth;
+using terms::smooth_step_unclamped;
 using terms::solid;
 
 constexpr raster::Point hinge{0.16f, 0.96f};
@@ -45,7 +45,7 @@ float rib_angle(float spread, int i) { return first_rib + float(i) * spread / 10
 float war_fan_spread(float t) {
     const float a = clamp01(4.0f * (t - 0.05f));
     const float b = clamp01((t - 0.62f) / (0.9f - 0.62f));
-    const float degrees = 58.0f + 44.0f * smooth(a) * (1.0f - smooth(b));
+    const float degrees = 58.0f + 44.0f * smooth_step_unclamped(a) * (1.0f - smooth_step_unclamped(b));
     return degrees * (motion::kPi / 180.0f);
 }
 

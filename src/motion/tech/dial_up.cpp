@@ -48,7 +48,7 @@ void draw_dial_up(motion::Canvas& canvas, float t) {
     }
     pen.fill_shader_clipped(
         arrow, arrow, linear({0.0f, 0.0f}, {0.4f, 0.6f}, {{0.0f, hex(0xFFFFFF, 0x3C)}, {0.5f, hex(0xFFFFFF, 0x00)}}));
-    const float e = eased((t - 0.5f) / 0.4f);
+    const float e = smooth_step((t - 0.5f) / 0.4f);
     if (e > 0.0f && e < 1.0f) packs::sheen_band(pen, arrow, 2.0f * e - 0.3f, 0.18f, hex(0xFFFFFF, 0x5A));
     outline(pen, arrow, hex(0x000000, 0xF0), hex(0x9696A5, 0xC8));
 }

@@ -22,7 +22,7 @@ using raster::Point;
 using sig::terms::clamp01;
 using sig::terms::hex;
 using sig::terms::linear;
-using sig::terms::smooth;
+using sig::terms::smooth_step;
 using sig::terms::solid;
 using sig::terms::with_alpha_of;
 
@@ -58,9 +58,9 @@ void draw_e_ink(motion::Canvas& canvas, float t) {
         pen.stroke_clipped(arrow, packs::polyline_path(ends), hex(0x3C3C3A, 0x96), 0.018f);
     }
 
-    const float a = smooth(clamp01((t - 0.58f) / 0.03f));
-    const float b = smooth(clamp01((t - 0.62f) / 0.03f));
-    const float c = smooth(clamp01((t - 0.66f) / 0.06f));
+    const float a = smooth_step((t - 0.58f) / 0.03f);
+    const float b = smooth_step((t - 0.62f) / 0.03f);
+    const float c = smooth_step((t - 0.66f) / 0.06f);
     const float dark = a * (1.0f - b);
     if (dark > 0.0f) pen.fill_shader_clipped(arrow, arrow, solid(with_alpha_of(hex(0x181818), dark)));
     const float light = b * (1.0f - c);

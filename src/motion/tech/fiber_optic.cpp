@@ -52,7 +52,7 @@ void draw_fiber_optic(motion::Canvas& canvas, float t) {
                            0.016f);
         soft_fill(pen, circle(head.x, head.y, 0.02f), 0.03f, hex(0x50C8FF, 0xDC));
         pen.fill(circle(head.x, head.y, 0.012f), hex(0xE6FAFF));
-        pen.fill(circle(end.x, end.y, 0.014f), hex(0x8CDCFF, alpha_of(0.4f + 0.6f * eased((p - 0.85f) / 0.15f))));
+        pen.fill(circle(end.x, end.y, 0.014f), hex(0x8CDCFF, alpha_of(0.4f + 0.6f * smooth_step((p - 0.85f) / 0.15f))));
     }
     pen.fill_shader_clipped(arrow, arrow,
                             radial({0.08f, 0.16f}, 0.45f, {{0.0f, hex(0xFFFFFF, 0x3C)}, {1.0f, hex(0xFFFFFF, 0x00)}}));

@@ -16,7 +16,7 @@ namespace tech {
 using namespace sig::terms;
 
 float floppy_window_offset(float t) {
-    return 0.03f + 0.07f * eased((t - 0.15f) / 0.15f) * (1.0f - eased((t - 0.6f) / 0.15f));
+    return 0.03f + 0.07f * smooth_step((t - 0.15f) / 0.15f) * (1.0f - smooth_step((t - 0.6f) / 0.15f));
 }
 
 void draw_floppy_arrow(motion::Canvas& canvas, float t) {

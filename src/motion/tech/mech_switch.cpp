@@ -55,7 +55,7 @@ void draw_mech_switch(motion::Canvas& canvas, float t) {
     // has died away (below 0.0004) by the loop's end.
     float d;
     if (t < 0.12f) {
-        d = eased(t / 0.12f);
+        d = smooth_step(t / 0.12f);
     } else {
         const float u = t - 0.12f;
         d = std::exp(-9.0f * u) * std::cos(34.0f * u);

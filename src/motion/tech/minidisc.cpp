@@ -73,7 +73,7 @@ void draw_minidisc(motion::Canvas& canvas, float t) {
     pen.stroke_clipped(arrow, packs::polyline_path(m), hex(0xF0F0F0), 0.01f);
     pen.stroke_clipped(arrow, letter_d_path(), hex(0xF0F0F0), 0.01f);
 
-    const float g = eased((t - 0.3f) * 2.0f);
+    const float g = smooth_step((t - 0.3f) * 2.0f);
     if (g > 0.0f && g < 1.0f) packs::sheen_band(pen, arrow, 2.0f * g - 0.3f, 0.16f, hex(0xFFFFFF, 0x6E));
     outline(pen, arrow, hex(0x003C46, 0xE6), hex(0xDCFFFF, 0xE6));
 }

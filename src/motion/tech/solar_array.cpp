@@ -21,7 +21,7 @@ using motion::ColorStop;
 using sig::terms::clamp01;
 using sig::terms::hex;
 using sig::terms::linear;
-using sig::terms::smooth;
+using sig::terms::smooth_step;
 using sig::terms::solid;
 
 constexpr ColorStop solar_body[] = {{0.0f, hex(0x2846AA)}, {1.0f, hex(0x0A1650)}};
@@ -51,7 +51,7 @@ void draw_solar_array(motion::Canvas& canvas, float t) {
     pen.fill_shader_clipped(arrow, arrow, linear({0.0f, 0.0f}, {cell, 0.0f}, cell_lines, raster::SpreadMode::Repeat));
     pen.fill_shader_clipped(arrow, arrow, linear({0.0f, 0.0f}, {0.0f, cell}, cell_lines, raster::SpreadMode::Repeat));
 
-    const float h = smooth(clamp01((t - 0.1f) / 0.6f));
+    const float h = smooth_step((t - 0.1f) / 0.6f);
     if (h > 0.0f && h < 1.0f) {
         const float p = 2.0f * h - 0.3f;
         packs::sheen_band(pen, arrow, p, 0.18f, hex(0xFFFFFF, 0xAA));

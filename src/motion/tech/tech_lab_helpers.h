@@ -1,12 +1,13 @@
 #pragma once
 // What the Tech Lab designs share beyond the pack helpers: a translucent
 // glass body, the two-stroke outline every design ends with, a straight
-// segment, the eased step of their timings, the step between their hash
+// segment, the smooth step of their timings, the step between their hash
 // seeds, and the outline of a stroke, which the designs blur into glows that
 // follow a line.
 
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "motion/kit/pack_helpers.h"
 #include "motion/pen.h"
 #include "raster/path.h"
@@ -25,7 +26,7 @@ void glass_body(const motion::Pen& pen, const raster::Path& body, std::uint32_t 
 // light one.
 void outline(const motion::Pen& pen, const raster::Path& arrow, std::uint32_t dark, std::uint32_t light);
 
-using packs::eased;
+using morlo::smooth_step;
 using packs::segment;
 
 // The fillable outline of the path stroked at `width` design units with round

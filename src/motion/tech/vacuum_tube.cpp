@@ -26,7 +26,7 @@ using sig::terms::channel;
 using sig::terms::clamp01;
 using sig::terms::hex;
 using sig::terms::linear;
-using sig::terms::smooth;
+using sig::terms::smooth_step;
 using sig::terms::with_alpha_of;
 
 constexpr Point filament[] = {{0.12f, 0.66f}, {0.2f, 0.62f}, {0.12f, 0.57f}, {0.2f, 0.52f},
@@ -58,7 +58,7 @@ void draw_vacuum_tube(motion::Canvas& canvas, float t) {
     pen.stroke_clipped(arrow, heater, core, 0.012f);
     pen.fill_shader_clipped(arrow, sig::terms::rect(-1.0f, 0.74f, 2.0f, 2.0f), linear({0.2f, 0.74f}, {0.5f, 1.0f}, bakelite));
 
-    const float w = smooth(clamp01((t - 0.2f) * 2.0f));
+    const float w = smooth_step((t - 0.2f) * 2.0f);
     if (w > 0.0f && w < 1.0f) packs::sheen_band(pen, arrow, 2.0f * w - 0.3f, 0.16f, hex(0xFFFFFF, 0x78));
 
     outline(pen, arrow, hex(0x3C3832, 0xE6), hex(0xFFFFFA, 0xE6));

@@ -80,9 +80,9 @@ TEST(Shapes, PulseAndSmoothStep) {
     EXPECT_EQ(motion::pulse(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(motion::pulse(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(motion::pulse(0.25f), 0.5f);
-    EXPECT_EQ(motion::smooth(-2.0f), 0.0f);
-    EXPECT_EQ(motion::smooth(0.5f), 0.5f);
-    EXPECT_EQ(motion::smooth(7.0f), 1.0f);
+    EXPECT_EQ(motion::smooth_step(-2.0f), 0.0f);
+    EXPECT_EQ(motion::smooth_step(0.5f), 0.5f);
+    EXPECT_EQ(motion::smooth_step(7.0f), 1.0f);
 }
 
 TEST(ArrowPolygon, IsThePlainSevenPointPolygon) {
