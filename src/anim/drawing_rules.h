@@ -1,7 +1,7 @@
 #pragma once
 // Numbers every drawing routine of the built-in animations shares. All of
-// their arithmetic is single precision; these are the float values of the
-// constants, so a frame comes out byte for byte the same everywhere.
+// their arithmetic is single precision, so a frame comes out byte for byte
+// the same everywhere.
 
 #include <cmath>
 
@@ -9,10 +9,10 @@
 
 namespace anim {
 
-inline constexpr float two_pi = 6.2831855f;
-inline constexpr float pi = 3.1415927f;
-inline constexpr float half_pi = 1.5707964f;
-inline constexpr float quarter_pi = 0.7853982f;
+using morlo::half_pi;
+using morlo::pi;
+using morlo::quarter_pi;
+using morlo::two_pi;
 
 using morlo::fract_floor;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numbers.h"
 #include "raster/fill.h"
 #include "raster/paint.h"
 #include "raster/pixmap.h"
@@ -82,7 +83,7 @@ raster::Path star_path(float outer, float inner, float rotation) {
     for (int i = 0; i < 10; ++i) {
         const float radius = i % 2 == 0 ? outer : inner;
         // 0.62831855 is a tenth of a turn; y grows downward, so −π/2 is up.
-        const float angle = static_cast<float>(i) * 0.62831855f - 1.5707964f + rotation;
+        const float angle = static_cast<float>(i) * 0.62831855f - morlo::half_pi + rotation;
         const float x = 9.0f + radius * std::cos(angle);
         const float y = 9.3f + radius * std::sin(angle);
         if (i == 0) {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
+#include "base/numbers.h"
 #include "clickfx/colors.h"
 
 namespace clickfx {
@@ -23,7 +23,7 @@ struct FrameValues {
     Rgb dark = 0;    // 40 % toward black
 };
 
-inline constexpr float pi = std::numbers::pi_v<float>;
+using morlo::pi;
 
 // For a progress below 1 (a negative one counts as 0), a side and a click
 // colour (its top byte ignored).

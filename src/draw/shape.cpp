@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/saturate.h"
 #include "draw/paint.h"
 #include "draw/pixel.h"
@@ -36,9 +36,8 @@ void push_ellipse(raster::Path& path, float l, float t, float r, float b) {
 void push_star(raster::Path& path, float l, float t, float r, float b) {
     const float cx = (l + r) / 2, cy = (t + b) / 2;
     const float hw = (r - l) / 2, hh = (b - t) / 2;
-    const float pi = std::numbers::pi_v<float>;
     for (int i = 0; i < 10; ++i) {
-        const float theta = static_cast<float>(i) * pi / 5.0f - pi / 2.0f;
+        const float theta = static_cast<float>(i) * morlo::pi / 5.0f - morlo::half_pi;
         const float k = i % 2 == 0 ? 1.0f : 0.42f;
         const float x = cx + std::cos(theta) * k * hw;
         const float y = cy + std::sin(theta) * k * hh;

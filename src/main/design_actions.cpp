@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <system_error>
 
@@ -167,13 +166,13 @@ std::optional<float> mean_hue(const render::Frame& frame) {
             else h = (r - g) / d + 2.0f / 3.0f;
         }
         const float w = s * v;
-        const float angle = 2.0f * std::numbers::pi_v<float> * fract_floor(h + 1.0f);
+        const float angle = morlo::two_pi * fract_floor(h + 1.0f);
         x += w * std::cos(angle);
         y += w * std::sin(angle);
         sum += w;
     }
     if (!(sum > 4.0f) || !(std::sqrt(x * x + y * y) / sum > 0.25f)) return std::nullopt;
-    return turns(std::atan2(y, x) / (2.0f * std::numbers::pi_v<float>));
+    return turns(std::atan2(y, x) / morlo::two_pi);
 }
 
 std::optional<float> preview_hue(const render::Frame& first_frame, float anim_hue) {

@@ -20,6 +20,7 @@
 
 #include <immintrin.h>
 
+#include "base/numbers.h"
 #include "base/saturate.h"
 
 namespace motion {
@@ -41,7 +42,7 @@ static_assert(sizeof(Gradient) == 8, "the lanes gather x and y 8 bytes apart");
 std::array<Gradient, 1024> make_gradients() {
     std::array<Gradient, 1024> g{};
     for (std::uint32_t i = 0; i < 1024; ++i) {
-        volatile float angle = float(i) * 0.0009765625f * 6.2831855f;
+        volatile float angle = float(i) * 0.0009765625f * morlo::two_pi;
         const float a = angle;
         g[i] = Gradient{std::cos(a), std::sin(a)};
     }

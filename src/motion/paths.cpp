@@ -33,9 +33,9 @@ raster::Path polygon_path(std::span<const raster::Point> points) {
 raster::Path star_path(float outer, float inner, float rotation, std::uint32_t points) {
     std::vector<raster::Point> corners;
     corners.reserve(std::size_t(points) * 2);
-    const float start = rotation - kHalfPi;
+    const float start = rotation - half_pi;
     for (std::uint32_t i = 0; i < 2 * points; ++i) {
-        const float angle = start + float(i) * kPi / float(points);
+        const float angle = start + float(i) * pi / float(points);
         const float radius = i % 2 == 0 ? outer : inner;
         corners.push_back({std::cos(angle) * radius, std::sin(angle) * radius});
     }

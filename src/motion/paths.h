@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/numbers.h"
 #include "raster/path.h"
 #include "raster/transform.h"
 
@@ -15,9 +16,9 @@ namespace motion {
 
 // Single-precision π, π/2 and 2π: the one π of the builders, effects and
 // designs (2π is exactly twice π in single precision).
-inline constexpr float kPi = 3.1415927f;
-inline constexpr float kHalfPi = 1.5707964f;
-inline constexpr float kTwoPi = 2.0f * kPi;
+using morlo::half_pi;
+using morlo::pi;
+using morlo::two_pi;
 
 // Closed polygon through the points in order.
 raster::Path polygon_path(std::span<const raster::Point> points);

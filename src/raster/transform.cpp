@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "raster/transform.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ Transform Transform::from_translate(float tx, float ty) { return Transform{1.0f,
 Transform Transform::from_scale(float sx, float sy) { return Transform{sx, 0.0f, 0.0f, sy, 0.0f, 0.0f}; }
 
 Transform Transform::from_rotate(float degrees) {
-    const float radians = degrees * (3.14159265358979323846f / 180.0f);
+    const float radians = degrees * (morlo::pi / 180.0f);
     const float cos_v = std::cos(radians);
     const float sin_v = std::sin(radians);
     return Transform{cos_v, -sin_v, sin_v, cos_v, 0.0f, 0.0f};

@@ -85,11 +85,8 @@ TEST(SmoothStep, ClampedHoldsItsInputTo0To1AndUnclampedTakesItAsItIs) {
 }
 
 // The designs' pictures were tuned with these single-precision values.
-static_assert(anim::pi == 3.1415927f && clickfx::pi == 3.1415927f && motion::kPi == 3.1415927f);
-static_assert(anim::two_pi == 6.2831855f && motion::kTwoPi == 6.2831855f && sig::terms::two_pi == 6.2831855f);
-static_assert(anim::half_pi == 1.5707964f && motion::kHalfPi == 1.5707964f);
-static_assert(anim::quarter_pi == 0.7853982f);
-static_assert(sig::terms::four_pi == 12.566371f && sig::terms::six_pi == 18.849556f);
+static_assert(morlo::pi == 3.1415927f && morlo::two_pi == 6.2831855f);
+static_assert(morlo::half_pi == 1.5707964f && morlo::quarter_pi == 0.7853982f);
 
 TEST(HsvShares, SixSectorsWithTheFractionTakenFromSixTimesTheHue) {
     struct Case {

@@ -34,14 +34,14 @@ TEST(StarPath, AlternatesOuterAndInnerFromStraightUp) {
     EXPECT_EQ(star.verbs().front(), PathVerb::Move);
     EXPECT_EQ(star.verbs().back(), PathVerb::Close);
     expect_near(star.points()[0], {0.0f, -1.0f});
-    const float second = -kHalfPi + kPi / 5.0f;
+    const float second = -half_pi + pi / 5.0f;
     expect_near(star.points()[1], {0.5f * std::cos(second), 0.5f * std::sin(second)});
     for (std::size_t i = 0; i < 10; ++i) {
         const Point p = star.points()[i];
         EXPECT_NEAR(std::hypot(p.x, p.y), i % 2 == 0 ? 1.0f : 0.5f, 1e-6f) << i;
     }
     // A rotation turns the first point clockwise on screen.
-    expect_near(star_path(1.0f, 0.5f, kHalfPi, 5).points()[0], {1.0f, 0.0f});
+    expect_near(star_path(1.0f, 0.5f, half_pi, 5).points()[0], {1.0f, 0.0f});
 }
 
 TEST(HeartPath, SpansItsSizeWithThePointAtTheBottom) {
@@ -80,7 +80,7 @@ TEST(MovedPaths, TranslateAndRotateAboutACentre) {
 }
 
 TEST(RingArcPath, SevenPointsOnTheLowerHalf) {
-    const raster::Path arc = ring_arc_path(0.0f, kPi);
+    const raster::Path arc = ring_arc_path(0.0f, pi);
     ASSERT_EQ(arc.points().size(), 7u);
     EXPECT_EQ(arc.verbs().back(), PathVerb::Line);  // open
     expect_near(arc.points().front(), {0.32f, 0.0f});

@@ -38,7 +38,7 @@ std::vector<std::uint8_t> draw_scene(float t) {
                             radial_shader({0.2f, 0.5f}, 0, {0.2f, 0.5f}, 0.3f, stops, raster::SpreadMode::Repeat));
     pen.stroke_dashed(body, rgba(255, 255, 255, 200), 0.02f, 0.05f, 0.03f, t * 0.08f);
     pen.stroke(body, rgba(20, 10, 5, 230), 0.04f);
-    glow(c, ring_arc_path(0.0f, kPi), rgba(0, 220, 255), 0.07f, 1.0f);
+    glow(c, ring_arc_path(0.0f, pi), rgba(0, 220, 255), 0.07f, 1.0f);
     drop_shadow(c, heart_path(0.1f), 0.03f, 0.05f, 1.0f);
 
     const ShapeField field = shape_field(c, body);

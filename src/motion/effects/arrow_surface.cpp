@@ -105,7 +105,7 @@ void draw_echo(Canvas& canvas, const raster::Path& arrow, float t) {
     standard_arrow_body(canvas, arrow, vertical_gradient(body), rgba(0xFF, 0xFF, 0xFF));
 }
 
-float wiggle_degrees(float t) { return 9.0f * std::sin(kTwoPi * t); }
+float wiggle_degrees(float t) { return 9.0f * std::sin(two_pi * t); }
 
 void draw_wiggle(Canvas& canvas, const raster::Path& arrow, float t) {
     const raster::Path wiggled = rotate_path(arrow, wiggle_degrees(t), 0.0f, 0.0f);

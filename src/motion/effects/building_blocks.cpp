@@ -40,7 +40,7 @@ std::uint32_t hsv(float h, float s, float v) {
     return rgba(byte(c.r), byte(c.g), byte(c.b));
 }
 
-float pulse(float t) { return 0.5f - 0.5f * std::cos(kTwoPi * t); }
+float pulse(float t) { return 0.5f - 0.5f * std::cos(two_pi * t); }
 
 void lay_pixel(std::uint8_t* pixel, std::uint32_t colour, std::uint8_t a) {
     blend_pixel(pixel, red(colour), green(colour), blue(colour), a);

@@ -378,7 +378,7 @@ Spark flame_spark(int i, float t) {
     const float ph = shifted - std::trunc(shifted);
     const float bx = kSparkColumns[std::size_t(i) % kSparkColumns.size()];
     Spark spark;
-    spark.centre = raster::Point{bx + 0.05f * std::sin((1.3f * ph + 0.31f * float(i)) * kTwoPi),
+    spark.centre = raster::Point{bx + 0.05f * std::sin((1.3f * ph + 0.31f * float(i)) * two_pi),
                                  0.35f - 0.8f * ph + 0.4f * bx};
     spark.radius = std::max((1.0f - 0.6f * ph) * 0.018f, 0.001f);
     spark.age = ph;

@@ -125,7 +125,7 @@ void draw_lightning(Canvas& canvas, const raster::Path& arrow, float t) {
 
 Ball comet_ball(int i, float t) {
     const float ph = fract_trunc(float(i) / 10.0f + t);
-    const float weave = std::sin((1.5f * ph + 0.37f * float(i)) * kTwoPi);
+    const float weave = std::sin((1.5f * ph + 0.37f * float(i)) * two_pi);
     Ball ball;
     ball.centre = raster::Point{0.34f + 0.42f * ph + 0.04f * weave, 0.72f + 0.48f * ph - 0.025f * weave};
     ball.radius = std::max(0.06f * (1.0f - ph) + 0.012f, 0.001f);
@@ -148,7 +148,7 @@ void draw_comet(Canvas& canvas, const raster::Path& arrow, float t) {
 }
 
 Moon orbit_moon(float t) {
-    const float a = kTwoPi * t;
+    const float a = two_pi * t;
     const float ex = 0.46f * std::cos(a);
     const float ey = 0.16f * std::sin(a);
     // The ellipse turned by 0.5 radians: cos 0.5 and sin 0.5.

@@ -90,7 +90,7 @@ bool plasma_unseen(float ceiling) { return 255.0f * smooth_step((ceiling - 0.05f
 std::array<float, 13> twinkles(float t) {
     std::array<float, 13> out{};
     for (std::uint32_t r = 0; r < 13; ++r) {
-        out[r] = 0.5f + 0.5f * std::sin(kTwoPi * (2.0f * t + float(r) / 13.0f));
+        out[r] = 0.5f + 0.5f * std::sin(two_pi * (2.0f * t + float(r) / 13.0f));
     }
     return out;
 }
@@ -256,7 +256,7 @@ void paint_lava_body(Canvas& canvas, const ShapeField& field, float t) {
     // The throb runs across the arrow from left to right: one value per column.
     std::vector<float> throb(width);
     for (std::uint32_t px = 0; px < width; ++px) {
-        throb[px] = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(kTwoPi * (at.x[px] + t)));
+        throb[px] = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(two_pi * (at.x[px] + t)));
     }
     for (std::uint32_t py = 0; py < canvas.height(); ++py) {
         const float y = at.y[py];

@@ -56,7 +56,7 @@ void draw_pulse_dot(Canvas& canvas, float t) {
 ArcPiece spinner_piece(int i, float t) {
     const float f = float(i) / 40.0f;
     ArcPiece piece;
-    piece.start = kTwoPi * t + kTwoPi * 0.8f * f;
+    piece.start = two_pi * t + two_pi * 0.8f * f;
     // 2π × 0.8 / 40, plus 0.02 so that neighbours overlap.
     piece.end = piece.start + 0.12566371f + 0.02f;
     const std::uint8_t a = morlo::round_u8(255.0f * morlo::saturate_unit(std::pow(f, 1.2f)));
@@ -71,7 +71,7 @@ void draw_spinner(Canvas& canvas, float t) {
         stroke_path(canvas, ring_arc_path(piece.start, piece.end), piece.colour, 0.1f);
     }
     // At the arc's head end, 2π × 0.8 on from its tail.
-    const float head = kTwoPi * t + 5.0265484f;
+    const float head = two_pi * t + 5.0265484f;
     fill_circle(canvas, kTrackRadius * std::cos(head), kTrackRadius * std::sin(head), 0.055f, kWhite);
     fill_circle(canvas, 0.0f, 0.0f, 0.035f, kWhite);
 }
@@ -79,7 +79,7 @@ void draw_spinner(Canvas& canvas, float t) {
 ArcPiece prism_piece(int i, float t) {
     const float f = float(i) / 48.0f;
     ArcPiece piece;
-    piece.start = kTwoPi * f;
+    piece.start = two_pi * f;
     // 2π / 48, plus 0.03 so that neighbours overlap.
     piece.end = piece.start + 0.1308997f + 0.03f;
     piece.colour = hsv(f - t, 0.85f, 1.0f);
@@ -116,7 +116,7 @@ void draw_love_pulse(Canvas& canvas, float t) {
 }
 
 Sparkle twinkle_sparkle(int k, float t) {
-    const float tw = 0.5f - 0.5f * std::cos(kTwoPi * (float(k) / 3.0f + t));
+    const float tw = 0.5f - 0.5f * std::cos(two_pi * (float(k) / 3.0f + t));
     return Sparkle{tw, morlo::round_u8(255.0f * morlo::saturate_unit(tw))};
 }
 
@@ -128,7 +128,7 @@ void draw_twinkle(Canvas& canvas, float t) {
         fill_path(canvas, translate_path(star, kSparkles[k].x, kSparkles[k].y),
                   rgba(0xFF, 0xFA, 0xD2, sparkle.alpha));
     }
-    const float swell = 1.0f + 0.07f * std::sin(kTwoPi * t);
+    const float swell = 1.0f + 0.07f * std::sin(two_pi * t);
     // A fifth of a turn per loop: the five-pointed star looks the same at
     // both ends of the loop.
     const raster::Path star = star_path(0.33f * swell, 0.15f * swell, 1.2566371f * t, 5);

@@ -30,7 +30,7 @@ raster::Path mapped(const raster::Path& path, float a, float b, float c, float d
 }  // namespace
 
 void neon_aura(motion::Canvas& canvas, const raster::Path& form, const FxPalette& palette, float t) {
-    motion::glow(canvas, form, palette[5], 0.13f, 0.45f + 0.4f * (0.5f - 0.5f * std::cos(motion::kTwoPi * t)));
+    motion::glow(canvas, form, palette[5], 0.13f, 0.45f + 0.4f * (0.5f - 0.5f * std::cos(morlo::two_pi * t)));
     motion::glow(canvas, form, palette[2], 0.06f, 0.5f);
 }
 
@@ -102,10 +102,10 @@ void shockwave_aura(motion::Canvas& canvas, const FxPalette& palette, float t) {
 
 void halo_aura(motion::Canvas& canvas, const FxPalette& palette, const raster::Rect& bounds, float t) {
     const float w = bounds.right - bounds.left;
-    auto halo = raster::Path::oval(bounds.left + 0.4f * w - 0.17f, bounds.top - 0.17f + 0.025f * std::sin(motion::kTwoPi * t),
+    auto halo = raster::Path::oval(bounds.left + 0.4f * w - 0.17f, bounds.top - 0.17f + 0.025f * std::sin(morlo::two_pi * t),
                                    0.34f, 0.1f);
     if (!halo) return;
-    motion::glow(canvas, halo.value(), palette[3], 0.06f, 0.7f + 0.3f * (0.5f - 0.5f * std::cos(motion::kTwoPi * t)));
+    motion::glow(canvas, halo.value(), palette[3], 0.06f, 0.7f + 0.3f * (0.5f - 0.5f * std::cos(morlo::two_pi * t)));
     motion::stroke_path(canvas, halo.value(), palette[4], 0.028f);
 }
 
@@ -162,7 +162,7 @@ void glitch_aura(motion::Canvas& canvas, float t) {
 }
 
 void wings_aura(motion::Canvas& canvas, const FxPalette& palette, EmblemAnchor anchor, float t) {
-    const float flap = 0.72f + 0.28f * std::sin(motion::kTwoPi * t);
+    const float flap = 0.72f + 0.28f * std::sin(morlo::two_pi * t);
     raster::Path wing;
     for (int q = 0; q < 5; ++q) {
         auto feather = raster::Path::oval(0.0f, -0.05f, 0.5f - 0.06f * float(q), 0.1f);
@@ -190,11 +190,11 @@ void bats_aura(motion::Canvas& canvas, const FxPalette& palette, const raster::R
     const float cx = (bounds.left + bounds.right) / 2.0f;
     const float cy = (bounds.top + bounds.bottom) / 2.0f;
     for (int j = 0; j < 3; ++j) {
-        const float a = motion::kTwoPi * (float(j) / 3.0f + t);
+        const float a = morlo::two_pi * (float(j) / 3.0f + t);
         const float px = cx + 0.55f * std::cos(a);
         const float py = cy - 0.2f + 0.32f * std::sin(a);
         const float g = 0.24f + 0.05f * std::sin(a);
-        const float b = 0.3f * std::sin(motion::kTwoPi * (0.3f * float(j) + 4.0f * t));
+        const float b = 0.3f * std::sin(morlo::two_pi * (0.3f * float(j) + 4.0f * t));
         const std::vector<raster::Point> half{{0.0f, -0.12f}, {0.08f, -0.2f}, {0.1f, -0.08f}, {0.35f, b - 0.2f},
                                               {0.42f, 0.5f * b + 0.02f}, {0.3f, 0.0f}, {0.24f, 0.1f},
                                               {0.14f, 0.02f}, {0.06f, 0.12f}, {0.0f, 0.06f}};

@@ -213,7 +213,7 @@ void flame_aura(motion::Canvas& canvas, const motion::ShapeField& field, const F
     for (std::uint32_t j = 0; j < 7; ++j) {
         const float v = t + float(j) / 7.0f;
         const float life = v - std::floor(v);
-        const float cx = min_x + fx::rand(j, 1) * (max_x - min_x) + 0.05f * std::sin(motion::kTwoPi * (fx::rand(j, 2) + 1.3f * life));
+        const float cx = min_x + fx::rand(j, 1) * (max_x - min_x) + 0.05f * std::sin(morlo::two_pi * (fx::rand(j, 2) + 1.3f * life));
         const float cy = min_y + 0.5f * fx::rand(j, 3) * (max_y - min_y) - 0.55f * life;
         const float r = std::max(0.018f * (1.0f - 0.6f * life), 0.001f);
         glow_circle(canvas, cx, cy, r, spark, 0.03f, 0.7f * (1.0f - life));
@@ -230,7 +230,7 @@ void orbit_aura(motion::Canvas& canvas, const FxPalette& palette, const raster::
     const float ry = 0.32f * radius;
     for (int k = 0; k < 3; ++k) {
         for (int i = 0; i < 5; ++i) {
-            const float theta = motion::kTwoPi * (float(k) / 3.0f + t) - 0.09f * float(i);
+            const float theta = morlo::two_pi * (float(k) / 3.0f + t) - 0.09f * float(i);
             const float s = std::sin(theta);
             if ((s >= 0.0f) != front) continue;
             const float c = radius * std::cos(theta);
@@ -258,9 +258,9 @@ void firefly_aura(motion::Canvas& canvas, std::uint32_t glow_colour, std::uint32
         if ((j % 2 == 0) != front) continue;
         const float fx_speed = 1.0f + float(j % 2);
         const float fy_speed = j % 3 == 0 ? 2.0f : 1.0f;
-        const float x = cx + ax * std::sin(motion::kTwoPi * (fx::rand(j, 1) + fx_speed * t));
-        const float y = cy + ay * std::cos(motion::kTwoPi * (fx::rand(j, 2) + fy_speed * t));
-        const float b = 0.5f + 0.5f * std::sin(motion::kTwoPi * (fx::rand(j, 3) + 2.0f * t));
+        const float x = cx + ax * std::sin(morlo::two_pi * (fx::rand(j, 1) + fx_speed * t));
+        const float y = cy + ay * std::cos(morlo::two_pi * (fx::rand(j, 2) + fy_speed * t));
+        const float b = 0.5f + 0.5f * std::sin(morlo::two_pi * (fx::rand(j, 3) + 2.0f * t));
         glow_circle(canvas, x, y, 0.012f, glow_colour, 0.06f, b);
         fill_circle(canvas, x, y, 0.014f, at_opacity(body_colour, 0.4f + 0.6f * b));
     }

@@ -16,7 +16,7 @@ namespace {
 using paint::fract_trunc;
 using paint::smooth_step;
 
-using motion::kTwoPi;
+using morlo::two_pi;
 
 float rnd(std::uint32_t i, std::uint32_t k) { return fx::rand(i, k); }
 
@@ -28,7 +28,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
     const std::uint32_t n = aura == FxAura::Snow ? 14 : 9;
     for (std::uint32_t i = 0; i < n; ++i) {
         const float p = fract_trunc(float(i) / float(n) + t);
-        const float d = 0.05f * std::sin(kTwoPi * (rnd(i, 2) + p));
+        const float d = 0.05f * std::sin(two_pi * (rnd(i, 2) + p));
         const float x = b.left + rnd(i, 1) * w + d;
         switch (aura) {
             case FxAura::Embers: {
@@ -43,7 +43,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
                 const float y = b.top + 0.7f * rnd(i, 3) * h - 0.5f * p;
                 const float fade = smooth_step(p / 0.12f) * (1.0f - p);
                 raster::Path heart = motion::heart_path(0.035f + 0.02f * rnd(i, 4));
-                heart = paint::turn_and_place(heart, 300.0f * d * motion::kPi / 180.0f, x, y);
+                heart = paint::turn_and_place(heart, 300.0f * d * morlo::pi / 180.0f, x, y);
                 motion::glow(canvas, heart, pal[2], 0.03f, 0.6f * fade);
                 motion::fill_path(canvas, heart, at_opacity(pal[2], fade));
                 break;
@@ -53,7 +53,7 @@ void scheme_a(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
                 const float s = 0.012f + 0.014f * rnd(i, 3);
                 const float fade = smooth_step(p / 0.15f) * smooth_step((1.0f - p) / 0.15f);
                 raster::Path flake = motion::star_path(1.6f * s, 0.5f * s, 0.0f, 6);
-                flake = paint::turn_and_place(flake, kTwoPi * p, x, y);
+                flake = paint::turn_and_place(flake, two_pi * p, x, y);
                 motion::glow(canvas, flake, pal[3], 0.025f, 0.6f * fade);
                 motion::fill_path(canvas, flake, at_opacity(pal[4], fade));
                 break;
@@ -84,11 +84,11 @@ void scheme_b(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
     const std::uint32_t n = aura == FxAura::Rain ? 14 : aura == FxAura::Confetti ? 16 : 10;
     for (std::uint32_t i = 0; i < n; ++i) {
         const float p = fract_trunc(float(i) / float(n) + t);
-        const float d = aura == FxAura::Rain ? -0.06f * p : 0.07f * std::sin(kTwoPi * (rnd(i, 2) + p));
+        const float d = aura == FxAura::Rain ? -0.06f * p : 0.07f * std::sin(two_pi * (rnd(i, 2) + p));
         const float x = b.left - 0.15f + rnd(i, 1) * (w + 0.3f) + d;
         const float y = b.top - 0.3f + (h + 0.5f) * p;
         const float fade = smooth_step(p / 0.12f) * smooth_step((1.0f - p) / 0.15f);
-        const float theta = (rnd(i, 3) + 2.0f * p) * 360.0f * motion::kPi / 180.0f;
+        const float theta = (rnd(i, 3) + 2.0f * p) * 360.0f * morlo::pi / 180.0f;
         switch (aura) {
             case FxAura::Petals: {
                 auto petal = paint::ellipse(-0.035f, -0.02f, 0.07f, 0.04f);
@@ -115,7 +115,7 @@ void scheme_b(motion::Canvas& canvas, FxAura aura, const FxPalette& pal, float t
                 break;
             }
             case FxAura::Confetti: {
-                const float a = 0.006f + 0.022f * std::abs(std::cos(kTwoPi * (rnd(i, 5) + 3.0f * p)));
+                const float a = 0.006f + 0.022f * std::abs(std::cos(two_pi * (rnd(i, 5) + 3.0f * p)));
                 const raster::Point corners[] = {{-a, -0.018f}, {a, -0.018f}, {a, 0.018f}, {-a, 0.018f}};
                 const std::uint32_t colour = fx::hsv(rnd(i, 6), 0.75f, 1.0f);
                 motion::fill_path(canvas, paint::turn_and_place(motion::polygon_path(corners), theta, x, y),
@@ -132,7 +132,7 @@ void notes(motion::Canvas& canvas, const FxPalette& pal, float t, const raster::
     const float h = b.bottom - b.top;
     for (std::uint32_t q = 0; q < 6; ++q) {
         const float p = fract_trunc(t + float(q) / 6.0f);
-        const float d = 0.06f * std::sin(kTwoPi * (rnd(q, 2) + p));
+        const float d = 0.06f * std::sin(two_pi * (rnd(q, 2) + p));
         const float x = b.left + rnd(q, 1) * w + d;
         const float y = b.top + (0.2f + 0.6f * rnd(q, 3)) * h - 0.55f * p;
         const float g = 0.9f + 0.3f * rnd(q, 4);

@@ -18,7 +18,7 @@ namespace {
 using paint::fract_trunc;
 using paint::smooth_step;
 
-using motion::kTwoPi;
+using morlo::two_pi;
 
 void trail(motion::Canvas& canvas, const FxPalette& pal, float t, const motion::ShapeField& field) {
     if (field.edge_points.empty()) return;
@@ -34,7 +34,7 @@ void trail(motion::Canvas& canvas, const FxPalette& pal, float t, const motion::
         const float p = fract_trunc(float(i) / 16.0f + 2.0f * t);
         const float y0 = miny + (0.3f + 0.6f * fx::rand(i, 2)) * yspan;
         const float g = p * (0.35f + 0.15f * fx::rand(i, 3));
-        const float s = 0.03f * std::sin(kTwoPi * (fx::rand(i, 4) + 2.0f * p));
+        const float s = 0.03f * std::sin(two_pi * (fx::rand(i, 4) + 2.0f * p));
         const float x = minx + (0.2f + 0.6f * fx::rand(i, 1)) * xspan + g + s;
         const float y = y0 + g - s;
         auto c = paint::circle(x, y, std::max(0.004f + 0.032f * (1.0f - p), 0.001f));
@@ -59,7 +59,7 @@ void rainbow_trail(motion::Canvas& canvas, float t, const raster::Rect& b) {
     for (int band = 0; band < 6; ++band) {
         const float o = (float(band) - 2.5f) * 0.026f;
         auto point = [&](float e) {
-            const float l = o + 0.03f * std::sin(12.0f * e - kTwoPi * t);
+            const float l = o + 0.03f * std::sin(12.0f * e - two_pi * t);
             return raster::Point{ax + e * ux + l * nx, ay + e * uy + l * ny};
         };
         for (int s = 0; s < 12; ++s) {
@@ -81,7 +81,7 @@ void vortex(motion::Canvas& canvas, const FxPalette& pal, float t, const raster:
     const float r0 = std::max(w, h) / 2.0f + 0.22f;
     for (std::uint32_t k = 0; k < 20; ++k) {
         const float p = fract_trunc(t + float(k) / 20.0f);
-        const float a = kTwoPi * (1.5f * p + fx::rand(k, 1));
+        const float a = two_pi * (1.5f * p + fx::rand(k, 1));
         const float rho = (1.0f - p) * r0 + 0.04f;
         const float x = cx + rho * std::cos(a);
         const float y = cy + 0.85f * rho * std::sin(a);
@@ -96,7 +96,7 @@ void vortex(motion::Canvas& canvas, const FxPalette& pal, float t, const raster:
 void sparkles(motion::Canvas& canvas, const FxPalette& pal, float t, const raster::Rect& b,
               const motion::ShapeField& field) {
     for (const SparklePoint& sp : sparkle_points(b, field)) {
-        const float wave = std::max(std::sin(kTwoPi * (fx::rand(sp.seed, 3) + 2.0f * t)), 0.0f);
+        const float wave = std::max(std::sin(two_pi * (fx::rand(sp.seed, 3) + 2.0f * t)), 0.0f);
         const float tau = std::pow(wave, 1.5f);
         if (tau < 0.02f) continue;
         raster::Path star = motion::translate_path(

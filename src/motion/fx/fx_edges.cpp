@@ -45,7 +45,7 @@ void draw_edge(motion::Canvas& canvas, const raster::Path& form, FxEdge edge, co
             return;
         case FxEdge::Neon: {
             // 0.55 at t = 0, 0.9 at t = 0.5 and back: one breath per loop.
-            float pulse = 0.5f - 0.5f * std::cos(motion::kTwoPi * t);
+            float pulse = 0.5f - 0.5f * std::cos(morlo::two_pi * t);
             motion::glow(canvas, form, palette[5], 0.07f, pulse * 0.35f + 0.55f);
             motion::stroke_path(canvas, form, palette[5], 0.042f);
             motion::stroke_path(canvas, form, neon_core(palette), 0.014f);

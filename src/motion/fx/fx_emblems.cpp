@@ -19,7 +19,7 @@ raster::Path crescent_path(float size);
 
 namespace {
 
-using motion::kTwoPi;
+using morlo::two_pi;
 constexpr std::uint32_t kWhite = motion::rgba(255, 255, 255, 255);
 
 using paint::circle;
@@ -61,7 +61,7 @@ void eye(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float y
     shape.cubic_to(x + 0.45f * s, y + lid, x - 0.45f * s, y + lid, x - s, y);
     shape.close();
     motion::fill_path(canvas, shape, pal[4]);
-    const float ix = x + 0.22f * s * std::sin(kTwoPi * t);
+    const float ix = x + 0.22f * s * std::sin(two_pi * t);
     if (auto iris = circle(ix, y, r001(0.52f * s))) motion::fill_path_clipped(canvas, shape, *iris, pal[2]);
     if (auto pupil = circle(ix, y, r001(0.34f * s))) motion::fill_path_clipped(canvas, shape, *pupil, pal[1]);
     if (auto slit = paint::ellipse(ix - 0.09f * s, y - 0.44f * s, 0.18f * s, 0.88f * s)) {
@@ -107,7 +107,7 @@ void sigil(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float
         motion::stroke_path(canvas, *inner, at_opacity(pal[3], 0.6f), 0.008f);
     }
     for (int j = 0; j < 8; ++j) {
-        const float a = (float(j) + t) * motion::kPi / 4.0f;
+        const float a = (float(j) + t) * morlo::pi / 4.0f;
         const float c = std::cos(a), sn = std::sin(a);
         motion::stroke_path(canvas, segment(x + 0.78f * s * c, y + 0.78f * s * sn, x + s * c, y + s * sn),
                             pal[3], 0.012f);
@@ -118,15 +118,15 @@ void sigil(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float
 }
 
 void core(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float y, float s) {
-    const float r = (0.55f + 0.2f * (0.5f - 0.5f * std::cos(kTwoPi * t))) * s;
+    const float r = (0.55f + 0.2f * (0.5f - 0.5f * std::cos(two_pi * t))) * s;
     if (auto g = circle(x, y, r001(0.6f * r))) motion::glow(canvas, *g, pal[2], 1.1f * s, 1.0f);
     if (auto orb = circle(x, y, r001(r))) motion::fill_path(canvas, *orb, pal[3]);
     if (auto heart = circle(x, y, r001(0.55f * r))) motion::fill_path(canvas, *heart, pal[4]);
 }
 
 void sparkle(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float y, float s) {
-    const float r = (0.8f + 0.25f * (0.5f - 0.5f * std::cos(2.0f * kTwoPi * t))) * s;
-    raster::Path star = motion::translate_path(motion::star_path(r, 0.28f * r, motion::kPi * t / 2.0f, 4), x, y);
+    const float r = (0.8f + 0.25f * (0.5f - 0.5f * std::cos(2.0f * two_pi * t))) * s;
+    raster::Path star = motion::translate_path(motion::star_path(r, 0.28f * r, morlo::pi * t / 2.0f, 4), x, y);
     motion::glow(canvas, star, pal[3], 0.05f, 1.0f);
     motion::fill_path(canvas, star, pal[4]);
 }
@@ -148,20 +148,20 @@ void gem(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float y
     raster::Path outline = polygon({{x - 0.8f * s, y - 0.2f * s}, {x - 0.45f * s, y - 0.62f * s},
                                     {x + 0.45f * s, y - 0.62f * s}, {x + 0.8f * s, y - 0.2f * s},
                                     {x, y + 0.85f * s}});
-    motion::glow(canvas, outline, pal[3], 0.04f, 0.6f + 0.4f * (0.5f - 0.5f * std::cos(kTwoPi * t)));
+    motion::glow(canvas, outline, pal[3], 0.04f, 0.6f + 0.4f * (0.5f - 0.5f * std::cos(two_pi * t)));
     motion::fill_path(canvas, outline, pal[2]);
     raster::Path table = polygon({{x - 0.45f * s, y - 0.62f * s}, {x + 0.45f * s, y - 0.62f * s},
                                   {x + 0.25f * s, y - 0.2f * s}, {x - 0.25f * s, y - 0.2f * s}});
     motion::fill_path(canvas, table, at_opacity(pal[4], 0.7f));
     motion::stroke_path(canvas, outline, pal[4], 0.008f);
-    const float g = std::max(std::sin(kTwoPi * t), 0.0f);
+    const float g = std::max(std::sin(two_pi * t), 0.0f);
     raster::Path glint = motion::translate_path(
         motion::star_path(0.5f * s * g + 0.001f, 0.12f * s * g + 0.001f, 0.0f, 4), x + 0.5f * s, y - 0.55f * s);
     motion::fill_path(canvas, glint, kWhite);
 }
 
 void crescent(motion::Canvas& canvas, const FxPalette& pal, float t, float x, float y, float s) {
-    raster::Path moon = motion::rotate_path(crescent_path(0.85f * s), 12.0f * std::sin(kTwoPi * t), 0.0f, 0.0f);
+    raster::Path moon = motion::rotate_path(crescent_path(0.85f * s), 12.0f * std::sin(two_pi * t), 0.0f, 0.0f);
     moon = motion::translate_path(moon, x, y);
     motion::glow(canvas, moon, pal[3], 0.05f, 0.8f);
     motion::fill_path(canvas, moon, pal[4]);
@@ -171,7 +171,7 @@ void flower(motion::Canvas& canvas, const FxPalette& pal, float t, float x, floa
     auto petal = paint::ellipse(0.1f * s, -0.28f * s, 0.9f * s, 0.56f * s);
     if (petal) {
         for (int k = 0; k < 5; ++k) {
-            const float theta = (72.0f * float(k) + 72.0f * t) * motion::kPi / 180.0f;
+            const float theta = (72.0f * float(k) + 72.0f * t) * morlo::pi / 180.0f;
             raster::Path placed = paint::turn_and_place(*petal, theta, x, y);
             motion::fill_path(canvas, placed, pal[3]);
             motion::stroke_path(canvas, placed, at_opacity(pal[2], 0.8f), 0.008f);
@@ -201,7 +201,7 @@ float blink_weight(float t, float c, float w) {
 std::array<raster::Point, 3> triangle_points(float t, float x, float y, float s) {
     std::array<raster::Point, 3> out;
     for (int i = 0; i < 3; ++i) {
-        const float a = float(i) * kTwoPi / 3.0f - t * kTwoPi / 3.0f - motion::kHalfPi;
+        const float a = float(i) * two_pi / 3.0f - t * two_pi / 3.0f - morlo::half_pi;
         out[std::size_t(i)] = {x + 0.72f * s * std::cos(a), y + 0.72f * s * std::sin(a)};
     }
     return out;

@@ -17,8 +17,8 @@
 namespace fx {
 namespace {
 
-using motion::kPi;
-using motion::kTwoPi;
+using morlo::pi;
+using morlo::two_pi;
 constexpr std::uint32_t kWhite = motion::rgba(255, 255, 255, 255);
 
 using motion::alpha;
@@ -200,7 +200,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
     switch (fill) {
     case F::Hollow: return 0;
     case F::Ink:
-        return mix(shade(c[0], 0.55f), c[1], clamp01(p.rim * (0.75f - 0.25f * std::cos(kTwoPi * t))));
+        return mix(shade(c[0], 0.55f), c[1], clamp01(p.rim * (0.75f - 0.25f * std::cos(two_pi * t))));
     case F::Gradient: {
         const float g = 0.35f * p.u + 0.65f * p.v;
         const motion::ColorStop stops[] = {{0.0f, c[3]}, {0.5f, c[2]}, {1.0f, c[1]}};
@@ -212,7 +212,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(mix(inner, edge, std::min(1.0f, p.rim)), c[4], std::min(1.0f, 0.85f * p.shine));
     }
     case F::Chrome: {
-        const float b = 0.5f + 0.5f * std::sin(kPi * (1.2f * p.u + 3.2f * p.v) + 1.0f);
+        const float b = 0.5f + 0.5f * std::sin(pi * (1.2f * p.u + 3.2f * p.v) + 1.0f);
         const float e = std::min(1.0f, std::fabs(p.v - 0.52f) / 0.05f);
         const float s = morlo::smooth_step_unclamped(e);
         const float m = clamp01(b * b * s + 0.1f * (1.0f - s));
@@ -228,14 +228,14 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         const float dy = y - in.ay;
         const float r = std::sqrt(dx * dx + dy * dy);
         const float a = std::atan2(dy, dx);
-        const float s = 0.5f + 0.5f * std::sin(3.0f * a - 20.0f * r + kTwoPi * t);
+        const float s = 0.5f + 0.5f * std::sin(3.0f * a - 20.0f * r + two_pi * t);
         const float k = clamp01(std::max(0.0f, 1.0f - 1.6f * r) * (s * s * s) + std::exp(-r / 0.07f));
         return mix(ramp5(in, 0.88f * k + 0.12f), c[3], std::min(1.0f, 0.5f * p.rim));
     }
     case F::Veins: {
         const float n = p.noise[0];
         const float q = 1.0f - std::fabs(2.0f * n - 1.0f);
-        const float pulse = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(kTwoPi * (t + x)));
+        const float pulse = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(two_pi * (t + x)));
         const float g =
             std::min(1.0f, smoothstep(0.8f, 0.98f, q) + 0.35f * smoothstep(0.6f, 0.8f, q) * pulse);
         const motion::ColorStop stops[] = {{0.0f, c[2]}, {0.6f, c[3]}, {1.0f, c[4]}};
@@ -257,7 +257,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         const float sx = (float(i) + 0.3f + float(k % 7) / 18.0f) / 16.0f;
         const float sy = (float(j) + 0.3f + float((k / 7) % 7) / 18.0f) / 16.0f;
         const float delta = 16.0f * std::sqrt((x - sx) * (x - sx) + (y - sy) * (y - sy));
-        const float twinkle = 0.5f + 0.5f * std::sin(kTwoPi * (2.0f * t + float(k % 13) / 13.0f));
+        const float twinkle = 0.5f + 0.5f * std::sin(two_pi * (2.0f * t + float(k % 13) / 13.0f));
         return mix(body, kWhite, clamp01(clamp01(1.0f - delta / 0.22f) * twinkle));
     }
     case F::Plasma: {
@@ -289,7 +289,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         if ((k & 1u) != 0 && std::fabs(fy - 0.5f) < 0.1f) b = trace(gx);
         if ((k & 2u) != 0 && std::fabs(fx - 0.5f) < 0.1f) b = trace(gy);
         if ((k & 12u) == 12u && std::sqrt((fx - 0.5f) * (fx - 0.5f) + (fy - 0.5f) * (fy - 0.5f)) < 0.2f) {
-            b = mix(c[2], c[4], clamp01(0.5f + 0.5f * std::sin(kTwoPi * (float(k % 5) / 5.0f + 2.0f * t))));
+            b = mix(c[2], c[4], clamp01(0.5f + 0.5f * std::sin(two_pi * (float(k % 5) / 5.0f + 2.0f * t))));
         }
         return mix(b, c[2], std::min(1.0f, 0.6f * p.rim));
     }
@@ -314,9 +314,9 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
         return mix(patch, c[1], 0.15f);
     }
     case F::Water: {
-        const float w1 = std::sin(14.0f * x + kTwoPi * t);
-        const float w2 = std::sin(5.0f * x + 12.0f * y - kTwoPi * t);
-        const float w3 = std::sin(4.0f * kPi * t + 9.0f * (x + y));
+        const float w1 = std::sin(14.0f * x + two_pi * t);
+        const float w2 = std::sin(5.0f * x + 12.0f * y - two_pi * t);
+        const float w3 = std::sin(4.0f * pi * t + 9.0f * (x + y));
         const float z = std::sin(1.3f * (w3 + w1 + w2));
         const float o = 1.0f - std::fabs(z);
         const float o2 = o * o;
@@ -327,7 +327,7 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
     case F::Pixel: {
         const std::uint32_t k = cell_hash(cell(x / 0.07f), cell(y / 0.07f));
         const float r = float(k % 1000) / 1000.0f;
-        return ramp5(in, clamp01(0.45f * r + 0.3f + 0.25f * std::sin(kTwoPi * (r + t))));
+        return ramp5(in, clamp01(0.45f * r + 0.3f + 0.25f * std::sin(two_pi * (r + t))));
     }
     }
     return 0;

@@ -9,8 +9,8 @@
 namespace fx {
 namespace {
 
-using motion::kPi;
-using motion::kTwoPi;
+using morlo::pi;
+using morlo::two_pi;
 
 using Points = std::vector<raster::Point>;
 
@@ -31,17 +31,17 @@ void push_polygon(raster::Path& path, const Points& points) { path.push_path(mot
 raster::Path hand() {
     Points p;
     p.push_back({-0.075f, 0.5f});
-    arc_points(p, 0.0f, 0.075f, 0.075f, kPi, kTwoPi, 10);
+    arc_points(p, 0.0f, 0.075f, 0.075f, pi, two_pi, 10);
     p.push_back({0.075f, 0.36f});
-    arc_points(p, 0.1325f, 0.36f, 0.0575f, kPi, kTwoPi, 8);
+    arc_points(p, 0.1325f, 0.36f, 0.0575f, pi, two_pi, 8);
     p.push_back({0.19f, 0.39f});
-    arc_points(p, 0.2475f, 0.39f, 0.0575f, kPi, kTwoPi, 8);
+    arc_points(p, 0.2475f, 0.39f, 0.0575f, pi, two_pi, 8);
     p.push_back({0.305f, 0.43f});
-    arc_points(p, 0.3625f, 0.43f, 0.0575f, kPi, kTwoPi, 8);
+    arc_points(p, 0.3625f, 0.43f, 0.0575f, pi, two_pi, 8);
     p.push_back({0.42f, 0.74f});
-    arc_points(p, 0.32f, 0.74f, 0.1f, 0.0f, kPi / 2.0f, 6);
+    arc_points(p, 0.32f, 0.74f, 0.1f, 0.0f, pi / 2.0f, 6);
     p.push_back({0.06f, 0.86f});
-    arc_points(p, 0.04f, 0.76f, 0.1f, kPi / 2.0f, kPi, 6);
+    arc_points(p, 0.04f, 0.76f, 0.1f, pi / 2.0f, pi, 6);
     p.push_back({-0.2f, 0.6f});
     arc_points(p, -0.165f, 0.565f, 0.05f, 2.3561945f, 5.4977875f, 8);
     p.push_back({-0.075f, 0.6f});
@@ -55,7 +55,7 @@ raster::Path blade() {
     push_polygon(path, turned({{0.948f, -0.048f}, {1.224f, -0.048f}, {1.224f, 0.048f}, {0.948f, 0.048f}}));
     Points pommel;
     for (int k = 0; k < 10; ++k) {
-        const float a = float(k) * 36.0f * (kPi / 180.0f);
+        const float a = float(k) * 36.0f * (pi / 180.0f);
         pommel.push_back({1.272f + 0.066f * std::cos(a), 0.066f * std::sin(a)});
     }
     push_polygon(path, turned(pommel));
@@ -120,7 +120,7 @@ raster::Path crosshair() {
 
 raster::Path ghost() {
     Points head;
-    arc_points(head, 0, 0, 0.3f, kPi, kTwoPi, 16);
+    arc_points(head, 0, 0, 0.3f, pi, two_pi, 16);
     raster::Path path;
     path.move_to(-0.3f, 0.42f);
     for (const auto& p : head) path.line_to(p.x, p.y);
@@ -135,7 +135,7 @@ raster::Path ghost() {
 raster::Path cat() {
     Points p;
     for (int i = 0; i < 72; ++i) {
-        const float a = (float(i) / 72.0f) * kTwoPi;
+        const float a = (float(i) / 72.0f) * two_pi;
         const float d = a * 57.29578f;
         if (d < 200.0f || (d >= 235.0f && d < 305.0f) || d >= 340.0f) {
             p.push_back({0.32f * std::cos(a), 0.05f + 0.29f * std::sin(a)});
@@ -173,7 +173,7 @@ raster::Path crescent_path(float size) {
     const float bx = 0.42f * s;
     const float by = -0.3f * s;
     const float bite = 0.8f * s;
-    const float cut = std::atan2(by, bx) + kPi;
+    const float cut = std::atan2(by, bx) + pi;
     struct Keyed {
         float key;
         raster::Point p;
@@ -181,12 +181,12 @@ raster::Path crescent_path(float size) {
     std::vector<Keyed> rim;
     std::vector<Keyed> bites;
     const auto key_of = [&](float theta) {
-        float v = std::fmod(theta - cut + kPi, kTwoPi);
-        if (v < 0.0f) v += kTwoPi;
-        return v - kPi;
+        float v = std::fmod(theta - cut + pi, two_pi);
+        if (v < 0.0f) v += two_pi;
+        return v - pi;
     };
     for (int i = 0; i < 96; ++i) {
-        const float theta = (float(i) / 96.0f) * kTwoPi;
+        const float theta = (float(i) / 96.0f) * two_pi;
         const float c = std::cos(theta);
         const float sn = std::sin(theta);
         const raster::Point outer{s * c, s * sn};

@@ -22,9 +22,9 @@
 namespace sig::terms {
 
 // 2πt, 4πt and 6πt are taken as these products, not as 2·π·t.
-inline constexpr float two_pi = motion::kTwoPi;
-inline constexpr float four_pi = 4.0f * motion::kPi;
-inline constexpr float six_pi = 6.0f * motion::kPi;
+using morlo::two_pi;
+inline constexpr float four_pi = 4.0f * morlo::pi;
+inline constexpr float six_pi = 6.0f * morlo::pi;
 inline constexpr float degree = 0.017453292f;
 
 inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }

@@ -32,9 +32,8 @@ constexpr std::array<std::uint32_t, 8> glass = {
 // −28° about the hotspot.
 constexpr raster::Transform arch_lean{0.882948f, 0.469472f, -0.469472f, 0.882948f, 0.0f, 0.0f};
 
-constexpr float pi_over_4 = 0.7853982f;
 constexpr float pi_over_8 = 0.3926991f;
-constexpr float ten_pi = 10.0f * motion::kPi;
+constexpr float ten_pi = 10.0f * morlo::pi;
 
 std::uint8_t mix_channel(std::uint8_t a, std::uint8_t b, float f) {
     const float v = std::round(float(a) + (float(b) - float(a)) * f);
@@ -96,8 +95,8 @@ void draw_stained_glass(motion::Canvas& canvas, float t) {
 
     if (const auto inside = pen.mask(arrow)) {
         for (int k = 0; k < 8; ++k) {
-            const float a = float(k) * pi_over_4 - 1.3208f;
-            const float a_next = float(k + 1) * pi_over_4 - 1.3208f;
+            const float a = float(k) * morlo::quarter_pi - 1.3208f;
+            const float a_next = float(k + 1) * morlo::quarter_pi - 1.3208f;
             const raster::Path wedge = polygon({c, ray(a), ray(a + pi_over_8), ray(a_next)});
             // 1 while the wave of light is on this pane.
             const float w = 0.5f + 0.5f * std::cos(two_pi * (t - float(k) / 8.0f));
@@ -109,7 +108,7 @@ void draw_stained_glass(motion::Canvas& canvas, float t) {
                                                      {1.0f, mix(dark, base, 0.3f + 0.5f * w)}}));
         }
         for (int k = 0; k < 8; ++k)
-            pen.stroke_masked(*inside, segment(c, ray(float(k) * pi_over_4 - 1.3208f)), hex(0x222026), 0.024f);
+            pen.stroke_masked(*inside, segment(c, ray(float(k) * morlo::quarter_pi - 1.3208f)), hex(0x222026), 0.024f);
         pen.stroke_masked(*inside, circle(c.x, c.y, 0.27f), hex(0x222026), 0.022f);
     }
 

@@ -117,13 +117,13 @@ void draw_busy_badge(const motion::Pen& pen, const SetPalette& palette, float p)
     const raster::Path disc = circle(0.0f, 0.0f, 0.16f);
     paint_role_paths(pen, std::span(&disc, 1), palette, -0.16f, -0.16f, 0.16f, 0.16f);
     pen.stroke(circle(0.0f, 0.0f, 0.11f), at(palette.contrast, 0.3f), 0.045f);
-    const float head = 2.0f * motion::kPi * p - motion::kHalfPi;  // straight up at p = 0
+    const float head = 2.0f * morlo::pi * p - morlo::half_pi;  // straight up at p = 0
     pen.stroke(sig::arc_path28(0.0f, 0.0f, 0.11f, head - 2.0f, head), palette.accent, 0.05f);
     pen.fill(circle(0.11f * std::cos(head), 0.11f * std::sin(head), 0.03f), motion::rgba(255, 255, 255, 240));
 }
 
 void draw_help_badge(const motion::Pen& pen, const SetPalette& palette, float p) {
-    const float y = 0.018f * std::sin(2.0f * motion::kPi * p);
+    const float y = 0.018f * std::sin(2.0f * morlo::pi * p);
     const raster::Path disc = circle(0.0f, y, 0.16f);
     paint_role_paths(pen, std::span(&disc, 1), accent_palette(palette, 0.45f), -0.16f, y - 0.16f, 0.16f,
                      y + 0.16f);

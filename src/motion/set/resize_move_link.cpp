@@ -61,7 +61,7 @@ void draw_move(const motion::Pen& pen, const SetPalette& palette, float t) {
 
 void draw_unavailable(motion::Canvas& canvas, const SetPalette& palette, float t) {
     // A short shake at the start of the loop; still from t = 0.4 on.
-    const float shake = 9.0f * std::sin(6.0f * motion::kPi * t) * smooth_step(std::min(t / 0.03f, 1.0f)) *
+    const float shake = 9.0f * std::sin(6.0f * morlo::pi * t) * smooth_step(std::min(t / 0.03f, 1.0f)) *
                         (1.0f - smooth_step(std::min(t / 0.4f, 1.0f)));
     const motion::Pen pen(canvas, sig::rotation(shake * radians_per_degree));
 

@@ -19,7 +19,7 @@
 namespace set {
 
 // 0 at t = 0, 1 at t = 0.5, back to 0 at t = 1: the breathing of most pictures.
-inline float breath(float t) { return 0.5f - 0.5f * std::cos(2.0f * motion::kPi * t); }
+inline float breath(float t) { return 0.5f - 0.5f * std::cos(2.0f * morlo::pi * t); }
 
 using morlo::smooth_step;
 

@@ -79,8 +79,8 @@ void draw_busy(const motion::Pen& pen, const SetPalette& palette, float t) {
 
     // The head goes once round per loop from the top, hesitating and
     // hurrying, while the tail behind it stretches and shrinks.
-    const float a = 2.0f * motion::kPi * t;
-    const float head = a - motion::kHalfPi - 0.35f * std::sin(a);
+    const float a = 2.0f * morlo::pi * t;
+    const float head = a - morlo::half_pi - 0.35f * std::sin(a);
     const float length = 1.4f + 0.7f * breath(t);
     const raster::Path arc = sig::arc_path28(0.0f, 0.0f, 0.27f, head - length, head);
     glow(pen, stroke_to_outline(arc, 0.12f, s), 0.05f, at(palette.accent, 0.8f));

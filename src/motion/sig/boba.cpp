@@ -89,7 +89,7 @@ constexpr std::array<ColorStop, 2> lid_fill{{{0.0f, rgba(0xFF, 0xFF, 0xFF, 150)}
 
 Point pearl_centre(int k, float t) {
     const Point rest = pearl_rest[std::size_t(k)];
-    return Point{rest.x, rest.y + 0.012f * std::sin(1.3f * float(k) + 2.0f * motion::kPi * t)};
+    return Point{rest.x, rest.y + 0.012f * std::sin(1.3f * float(k) + 2.0f * morlo::pi * t)};
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ raster::Path build_brush() {
 
 float inkstroke_brush_radius(float s) {
     const float swell =
-        0.021f + 0.01f * std::sin(6.0f * motion::kPi * s + 0.8f) + 0.004f * std::sin(22.0f * motion::kPi * s);
+        0.021f + 0.01f * std::sin(6.0f * morlo::pi * s + 0.8f) + 0.004f * std::sin(22.0f * morlo::pi * s);
     const float start = 0.4f + 0.6f * smooth_step(s / 0.05f);
     const float end = 1.0f - 0.6f * smooth_step((s - 0.8f) / (1.0f - 0.8f));
     return swell * start * end;

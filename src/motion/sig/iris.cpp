@@ -50,7 +50,7 @@ void draw_iris(motion::Canvas& canvas, float t) {
     pen.fill_shader_clipped(arrow, arrow, motion::linear_shader(Point{0.0f, 0.0f}, Point{0.4f, 1.0f}, iris_sheen));
 
     // A 45° stripe of the points with c − 0.04 ≤ x + y ≤ c + 0.04.
-    const float c = 0.42f + 0.06f * std::sin(2.0f * motion::kPi * t);
+    const float c = 0.42f + 0.06f * std::sin(2.0f * morlo::pi * t);
     const std::array<Point, 4> band{{
         {c - 0.04f + 2.0f, -2.0f},
         {c + 0.04f + 2.0f, -2.0f},

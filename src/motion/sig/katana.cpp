@@ -17,7 +17,7 @@ using namespace terms;
 
 namespace {
 
-constexpr float three_pi = 3.0f * motion::kPi;
+constexpr float three_pi = 3.0f * morlo::pi;
 
 // The temper line: control and end of each of its ten quadratic curves after
 // M(0, 0.03). The ends swing ±0.012 about a line drifting slowly right.

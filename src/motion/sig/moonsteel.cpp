@@ -34,7 +34,7 @@ constexpr std::array<raster::Point, 3> right_facet{{{0.0f, 0.0f}, {0.0f, 0.76f},
 constexpr std::array<raster::Point, 4> stars{{{-0.13f, 0.62f}, {0.1f, 0.42f}, {0.2f, 0.84f}, {-0.05f, 0.3f}}};
 
 // 0 at t = 0 (the thickest crescent), 1 at t = 0.5.
-float crescent_phase(float t) { return 0.5f - 0.5f * std::cos(motion::kTwoPi * t); }
+float crescent_phase(float t) { return 0.5f - 0.5f * std::cos(morlo::two_pi * t); }
 
 raster::Path crescent_path(float t) {
     constexpr float cx = 0.11f;
@@ -43,11 +43,11 @@ raster::Path crescent_path(float t) {
     raster::Path path;
     path.move_to(cx, 0.56f);
     for (int i = 1; i <= 16; ++i) {
-        const float a = -motion::kHalfPi + float(i) * motion::kPi / 16.0f;
+        const float a = -morlo::half_pi + float(i) * morlo::pi / 16.0f;
         path.line_to(cx - 0.1f * std::cos(a), cy + 0.1f * std::sin(a));
     }
     for (int i = 16; i >= 0; --i) {
-        const float a = -motion::kHalfPi + float(i) * motion::kPi / 16.0f;
+        const float a = -morlo::half_pi + float(i) * morlo::pi / 16.0f;
         path.line_to(cx - w * std::cos(a), cy + 0.1f * std::sin(a));
     }
     path.close();
@@ -63,7 +63,7 @@ std::uint8_t moonsteel_glow_alpha(float t) {
 }
 
 Twinkle moonsteel_star(int k, float t) {
-    const float w = 0.5f + 0.5f * std::sin(motion::kTwoPi * (0.37f * float(k) + 2.0f * t));
+    const float w = 0.5f + 0.5f * std::sin(morlo::two_pi * (0.37f * float(k) + 2.0f * t));
     return {0.02f + 0.02f * w, std::uint8_t(std::round(255.0f * clamp01(0.3f + 0.7f * w)))};
 }
 

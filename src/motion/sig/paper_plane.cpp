@@ -35,7 +35,7 @@ constexpr std::array<ColorStop, 2> left_wing_fill{{{0.0f, rgba(0xF0, 0xF4, 0xFC)
 }  // namespace
 
 void draw_paper_plane(motion::Canvas& canvas, float t) {
-    const float theta = 3.0f * std::sin(2.0f * motion::kPi * t) - 45.0f;
+    const float theta = 3.0f * std::sin(2.0f * morlo::pi * t) - 45.0f;
     // θ in degrees, clockwise on screen for θ > 0.
     const motion::Pen pen(canvas, raster::Transform::from_rotate(theta));
     const raster::Path plane = motion::polygon_path(plane_points);

@@ -18,7 +18,7 @@ using namespace terms;
 
 namespace {
 
-// One step below 10 × kPi in single precision: the value the flicker was
+// One step below 10 × pi in single precision: the value the flicker was
 // timed with.
 constexpr float ten_pi = 31.415926f;
 

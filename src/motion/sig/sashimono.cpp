@@ -45,17 +45,17 @@ std::vector<float> spaced_values(int first, int last, float length, int n) {
 
 float sashimono_top(float x, float t) {
     const float u = x / banner_length;
-    return 0.32f + 0.045f * u * std::sin(motion::kTwoPi * (1.5f * x - t)) + 0.03f * (u * u);
+    return 0.32f + 0.045f * u * std::sin(morlo::two_pi * (1.5f * x - t)) + 0.03f * (u * u);
 }
 
 float sashimono_bottom(float x, float t) {
     const float u = x / banner_length;
-    return 0.66f + 0.045f * u * std::sin(motion::kTwoPi * (1.5f * x - t) + 0.5f) + 0.05f * (u * u);
+    return 0.66f + 0.045f * u * std::sin(morlo::two_pi * (1.5f * x - t) + 0.5f) + 0.05f * (u * u);
 }
 
 std::uint32_t sashimono_strip_colour(int c, float t) {
     const std::vector<float> x = spaced_values(c, c + 1, banner_length, 16);
-    const float s = 0.5f + 0.5f * std::cos(motion::kTwoPi * (0.75f * (x[0] + x[1]) - t) + 1.3f);
+    const float s = 0.5f + 0.5f * std::cos(morlo::two_pi * (0.75f * (x[0] + x[1]) - t) + 1.3f);
     return motion::rgba(std::uint8_t(std::round(132.0f + 104.0f * s)), std::uint8_t(std::round(10.0f + 42.0f * s)),
                         std::uint8_t(std::round(22.0f + 26.0f * s)));
 }
@@ -73,7 +73,7 @@ void draw_sashimono(motion::Canvas& canvas, float t) {
     for (int k = 1; k <= 16; ++k) banner.line_to(pole_gap + x[k], sashimono_top(x[k], t));
     const float notch_x = banner_length - notch_depth;
     const float notch_y = (sashimono_top(banner_length, t) + sashimono_bottom(banner_length, t)) / 2.0f +
-                          0.045f * (notch_x / banner_length) * std::sin(motion::kTwoPi * (1.5f * notch_x - t) + 0.25f);
+                          0.045f * (notch_x / banner_length) * std::sin(morlo::two_pi * (1.5f * notch_x - t) + 0.25f);
     banner.line_to(pole_gap + notch_x, notch_y);
     banner.line_to(pole_gap + banner_length, sashimono_bottom(banner_length, t));
     for (int k = 15; k >= 0; --k) banner.line_to(pole_gap + x[k], sashimono_bottom(x[k], t));
@@ -98,7 +98,7 @@ void draw_sashimono(motion::Canvas& canvas, float t) {
     pen.fill(circle(crest_x, crest_y, 0.088f), motion::rgba(0xFA, 0xF4, 0xE8));
     pen.stroke(circle(crest_x, crest_y, 0.072f), crest_red, 0.012f);
     for (int i = 0; i < 3; ++i) {
-        const float a = -motion::kHalfPi + motion::kTwoPi * float(i) / 3.0f;
+        const float a = -morlo::half_pi + morlo::two_pi * float(i) / 3.0f;
         pen.fill(circle(crest_x + 0.033f * std::cos(a), crest_y + 0.033f * std::sin(a), 0.024f), crest_red);
     }
     pen.stroke(banner, motion::rgba(0x46, 0x00, 0x0A, 220), 0.016f);

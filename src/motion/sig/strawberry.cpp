@@ -75,7 +75,7 @@ void draw_seeds(const motion::Pen& pen, const raster::Path& body) {
 }  // namespace
 
 void draw_strawberry(motion::Canvas& canvas, float t) {
-    const float theta = 2.0f * std::sin(2.0f * motion::kPi * t) - 42.0f;
+    const float theta = 2.0f * std::sin(2.0f * morlo::pi * t) - 42.0f;
     // θ in degrees, clockwise on screen for θ > 0.
     const motion::Pen pen(canvas, raster::Transform::from_rotate(theta));
     const raster::Path body = strawberry_body();

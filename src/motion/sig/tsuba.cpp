@@ -25,7 +25,7 @@ constexpr float wave_radius = 0.055f;
 // cosines and sines of the 25 angles, as arc_path24 works them out. Every
 // wave arc of every frame is this arc scaled and moved, so they share them.
 const std::vector<raster::Point>& unit_wave_arc() {
-    static const raster::Path arc = arc_path24(0.0f, 0.0f, 1.0f, motion::kPi, 2.0f * motion::kPi);
+    static const raster::Path arc = arc_path24(0.0f, 0.0f, 1.0f, morlo::pi, 2.0f * morlo::pi);
     return arc.points();
 }
 

@@ -79,13 +79,13 @@ void draw_sparkles(const motion::Pen& pen, float t) {
 
 // Points up and rocks ±0.12 radians once per loop while breathing ±7 %.
 void draw_star(const motion::Pen& pen, float t) {
-    const float turn = 2.0f * motion::kPi * t;
+    const float turn = 2.0f * morlo::pi * t;
     const float s = std::sin(turn);
     const float outer = 0.15f * (1.0f + 0.07f * s);
-    const float a0 = 0.12f * s - motion::kPi / 2.0f;
+    const float a0 = 0.12f * s - morlo::pi / 2.0f;
     std::array<Point, 10> points{};
     for (int j = 0; j < 10; ++j) {
-        const float angle = a0 + float(j) * motion::kPi / 5.0f;
+        const float angle = a0 + float(j) * morlo::pi / 5.0f;
         const float radius = (j % 2 == 0) ? outer : 0.47f * outer;
         points[std::size_t(j)] = Point{radius * std::cos(angle), radius * std::sin(angle)};
     }
@@ -99,7 +99,7 @@ void draw_star(const motion::Pen& pen, float t) {
     pen.stroke(star, rgba(0x96, 0x5A, 0x0A, 220), 0.018f);
 
     // Swells and shrinks twice per loop, radius 0.021 … 0.035.
-    const float pulse = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(4.0f * motion::kPi * t));
+    const float pulse = 0.6f + 0.4f * (0.5f - 0.5f * std::cos(4.0f * morlo::pi * t));
     pen.fill(sparkle_path(-0.03f, -0.05f, 0.035f * pulse), rgba(0xFF, 0xFF, 0xFF, 240));
 }
 

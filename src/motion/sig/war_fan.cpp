@@ -46,7 +46,7 @@ float war_fan_spread(float t) {
     const float a = clamp01(4.0f * (t - 0.05f));
     const float b = clamp01((t - 0.62f) / (0.9f - 0.62f));
     const float degrees = 58.0f + 44.0f * smooth_step_unclamped(a) * (1.0f - smooth_step_unclamped(b));
-    return degrees * (motion::kPi / 180.0f);
+    return degrees * (morlo::pi / 180.0f);
 }
 
 raster::Point war_fan_rim(float spread, int i) { return from_hinge(rim_radius, rib_angle(spread, i)); }

@@ -90,7 +90,7 @@ void draw_nixie(motion::Canvas& canvas, float t) {
     for (const raster::Path& segment : segment_paths(all_segments, nixie_segments))
         pen.stroke_clipped(arrow, segment, hex(0x785032, 0x5A), 0.016f);
 
-    const float flicker = 0.85f + 0.15f * std::sin(18.0f * motion::kPi * t);
+    const float flicker = 0.85f + 0.15f * std::sin(18.0f * morlo::pi * t);
     const std::uint32_t glow = with_alpha_of(hex(0xFF781E), 0.9f * flicker);
     for (const raster::Path& segment : segment_paths(nixie_digit_segments(nixie_digit(t)), nixie_segments)) {
         pen.shadow(stroke_to_path(segment, 0.03f), 0.0f, 0.0f, 0.035f, glow);

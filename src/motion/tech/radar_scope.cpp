@@ -36,7 +36,7 @@ void draw_radar_scope(motion::Canvas& canvas, float t) {
     const motion::Pen pen(canvas);
     const raster::Path arrow = sig::arrow_path();
     // Straight up at t = 0, clockwise on screen.
-    const float theta = two_pi * t - motion::kPi / 2.0f;
+    const float theta = two_pi * t - morlo::pi / 2.0f;
     const raster::Point c = scope_centre;
 
     pen.shadow(arrow, 0.0f, 0.0f, 0.05f, hex(0x28FF78, 0x5A));

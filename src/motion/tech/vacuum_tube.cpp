@@ -45,7 +45,7 @@ void draw_vacuum_tube(motion::Canvas& canvas, float t) {
     const raster::Path arrow = sig::arrow_path();
     const raster::Path heater = filament_path();
     // Within 0.5 … 1.0 for every t.
-    const float b = 0.75f + 0.15f * std::sin(6.0f * motion::kPi * t) + 0.1f * std::sin(22.0f * motion::kPi * t);
+    const float b = 0.75f + 0.15f * std::sin(6.0f * morlo::pi * t) + 0.1f * std::sin(22.0f * morlo::pi * t);
 
     glass_body(pen, arrow, hex(0xC8BEAA));
     pen.fill_shader_clipped(arrow, arrow, motion::radial_shader({0.03f, 0.06f}, 0.0f, {0.03f, 0.06f}, 0.18f, getter));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
+constexpr float two_pi = 6.2831855f;
 
 // The flames' own frame: 1.02 × 1.6 design units, tip at (0.28, 0.5).
 motion::Canvas flame_canvas(float scale) {
@@ -37,7 +37,7 @@ TEST(FlameSparks, RiseShrinkAndStartOverEveryLoop) {
     EXPECT_EQ(first.age, 0.0f);
 
     const motion::Spark half = motion::flame_spark(0, 0.5f);
-    EXPECT_FLOAT_EQ(half.centre.x, 0.05f + 0.05f * std::sin(0.65f * kTwoPi));
+    EXPECT_FLOAT_EQ(half.centre.x, 0.05f + 0.05f * std::sin(0.65f * two_pi));
     EXPECT_NEAR(half.centre.y, -0.03f, 1e-6);
     EXPECT_FLOAT_EQ(half.radius, 0.0126f);
 

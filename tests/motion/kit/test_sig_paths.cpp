@@ -57,7 +57,7 @@ TEST(SigPaths, HelpHookAndArc) {
     EXPECT_EQ(hook.points()[3], (Point{0.06f, 0.5f - 0.045f}));
     EXPECT_EQ(hook.points().back(), (Point{0.0f, 0.5f + 0.035f}));
 
-    const raster::Path arc = sig::arc_path28(1.0f, 2.0f, 0.5f, 0.0f, kPi);
+    const raster::Path arc = sig::arc_path28(1.0f, 2.0f, 0.5f, 0.0f, pi);
     ASSERT_EQ(arc.points().size(), 29u);
     EXPECT_EQ(arc.verbs().back(), PathVerb::Line);
     expect_near(arc.points().front(), {1.5f, 2.0f});
