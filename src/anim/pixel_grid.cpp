@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
+
 namespace anim {
 
 PixelGrid::PixelGrid(std::int32_t w_, std::int32_t h_) {
@@ -86,26 +88,9 @@ void rotate_pixel(config::Rgba& px, float turns) {
 }  // namespace
 
 config::Rgba hsv_color(float h, float s, float v) {
-    const float e = 6.0f * h;
-    const float whole = std::floor(e);
-    // e can reach exactly 6 when a tiny negative turn wraps to 1.0 (sector 6 is
-    // sector 0); an infinite rotation leaves not-a-number, taken as sector 0.
-    const int sector = std::isnan(whole) ? 0 : (static_cast<int>(whole) % 6 + 6) % 6;
-    const float f = e - whole;
-
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float t = v * (1.0f - s * (1.0f - f));
-    float nr = v, ng = t, nb = p;
-    switch (sector) {
-        case 0: nr = v, ng = t, nb = p; break;
-        case 1: nr = q, ng = v, nb = p; break;
-        case 2: nr = p, ng = v, nb = t; break;
-        case 3: nr = p, ng = q, nb = v; break;
-        case 4: nr = t, ng = p, nb = v; break;
-        default: nr = v, ng = p, nb = q; break;
-    }
-    return {channel_byte(nr), channel_byte(ng), channel_byte(nb), 255};
+    // A tiny negative turn wraps to exactly 1, which is red like 0.
+    const morlo::ColorShares c = morlo::hsv_shares(h == 1.0f ? 0.0f : h, s, v);
+    return {channel_byte(c.r), channel_byte(c.g), channel_byte(c.b), 255};
 }
 
 void shift_hue(PixelGrid& grid, float turns) {

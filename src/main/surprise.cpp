@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "main/design_actions.h"
 
 namespace app {
@@ -48,24 +49,9 @@ float draw(std::uint64_t& rng) {
 }
 
 config::Rgba hsv_color(float hue, float saturation, float value) {
-    const float h = std::fmod(hue - std::floor(hue) + 1.0f, 1.0f);
-    const float s = std::clamp(saturation, 0.0f, 1.0f);
-    const float v = value;
-    const float scaled = h * 6.0f;
-    const float f = scaled - std::floor(scaled);
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - f * s);
-    const float t = v * (1.0f - (1.0f - f) * s);
-    float r = v, g = t, b = p;
-    switch (static_cast<int>(std::floor(scaled)) % 6) {
-        case 0: r = v, g = t, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = t; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = t, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
-    }
-    return {encode_srgb(r), encode_srgb(g), encode_srgb(b), 255};
+    const float h = std::fmod(morlo::fract_floor(hue) + 1.0f, 1.0f);
+    const morlo::ColorShares c = morlo::hsv_shares(h, std::clamp(saturation, 0.0f, 1.0f), value);
+    return {encode_srgb(c.r), encode_srgb(c.g), encode_srgb(c.b), 255};
 }
 
 config::CursorConfig surprise_design(const config::CursorConfig& current, std::uint64_t& rng) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "base/packed_rgba.h"
 #include "config/rgba.h"
 #include "raster/color.h"
@@ -28,17 +29,7 @@ inline raster::Color raster_color(std::uint32_t colour) {
     return raster::Color::from_rgba8(red(colour), green(colour), blue(colour), alpha(colour));
 }
 
-// Red, green and blue as shares of 1.
-struct ColorShares {
-    float r, g, b;
-};
-
-// Six-sector HSV: hue h in turns, saturation s and value v, to shares of 1.
-// The caller wraps its hue into 0 … 1 and turns the shares into bytes by its
-// own rule (rounded or truncated), so each keeps its colours exactly. The
-// sector is floor(6h) held to 0 … 5 with the fraction into it taken before,
-// so a hue of exactly 1 lands at the start of the last sector; a hue that is
-// not a number falls in the first.
-ColorShares hsv_shares(float h, float s, float v);
+using morlo::ColorShares;
+using morlo::hsv_shares;
 
 }  // namespace motion

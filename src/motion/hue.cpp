@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "base/saturate.h"
 
 namespace motion {
@@ -37,26 +38,14 @@ void hue_rotate(std::span<std::uint8_t> pixels, float turn) {
         } else {
             h = (r - g) / chroma + 4.0f;
         }
-        float m = wrap(h / 6.0f + turn, 1.0f) * 6.0f;
+        float turned = wrap(h / 6.0f + turn, 1.0f);
         // A tiny negative remainder plus 1 can round up to a whole turn; that
-        // is hue 0, not a seventh sector.
-        if (m >= 6.0f) m = 0.0f;
-        const float sector = std::floor(m);
-        const float frac = m - sector;
-        const float s = chroma / v;
-        const float p = (1.0f - s) * v;
-        const float q = (1.0f - s * frac) * v;
-        const float u = (1.0f - s * (1.0f - frac)) * v;
-        float out[3];
-        switch (morlo::saturate_i32(sector)) {
-        case 0: out[0] = v, out[1] = u, out[2] = p; break;
-        case 1: out[0] = q, out[1] = v, out[2] = p; break;
-        case 2: out[0] = p, out[1] = v, out[2] = u; break;
-        case 3: out[0] = p, out[1] = q, out[2] = v; break;
-        case 4: out[0] = u, out[1] = p, out[2] = v; break;
-        default: out[0] = v, out[1] = p, out[2] = q; break;
-        }
-        for (int c = 0; c < 3; ++c) px[c] = morlo::saturate_u8(out[c] * 255.0f);
+        // is hue 0, not the start of the last sector.
+        if (turned >= 1.0f) turned = 0.0f;
+        const morlo::ColorShares out = morlo::hsv_shares(turned, chroma / v, v);
+        px[0] = morlo::saturate_u8(out.r * 255.0f);
+        px[1] = morlo::saturate_u8(out.g * 255.0f);
+        px[2] = morlo::saturate_u8(out.b * 255.0f);
     }
 }
 

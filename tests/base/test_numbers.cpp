@@ -109,12 +109,12 @@ TEST(HsvShares, SixSectorsWithTheFractionTakenFromSixTimesTheHue) {
         {0.5f, 0.0f, 0.6f, 0.6f, 0.6f, 0.6f},
     };
     for (const Case& c : cases) {
-        const motion::ColorShares got = motion::hsv_shares(c.h, c.s, c.v);
+        const morlo::ColorShares got = morlo::hsv_shares(c.h, c.s, c.v);
         EXPECT_TRUE(same(got.r, c.r) && same(got.g, c.g) && same(got.b, c.b))
             << c.h << " " << c.s << " " << c.v << " → " << got.r << " " << got.g << " " << got.b;
     }
     // Not-a-number falls in the first sector.
-    const motion::ColorShares n = motion::hsv_shares(nan, 0.8f, 1.0f);
+    const morlo::ColorShares n = morlo::hsv_shares(nan, 0.8f, 1.0f);
     EXPECT_TRUE(same(n.r, 1.0f) && std::isnan(n.g) && same(n.b, 0.199999988f));
 }
 
