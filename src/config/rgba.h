@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/packed_rgba.h"
+
 namespace config {
 
 // A colour with straight (not premultiplied) alpha; a = 255 is opaque. In JSON
@@ -14,5 +16,9 @@ struct Rgba {
 
     bool operator==(const Rgba&) const = default;
 };
+
+// The colour as one 32-bit value, red in the lowest byte (base/packed_rgba.h):
+// how frames hold their pixels and the window toolkit takes its colours.
+constexpr std::uint32_t packed(Rgba c) { return morlo::rgba(c.r, c.g, c.b, c.a); }
 
 }  // namespace config

@@ -21,6 +21,4 @@ void pixels_changed(EditorState& state) {
     if (std::find(changed.begin(), changed.end(), state.frame) == changed.end()) changed.push_back(state.frame);
 }
 
-std::uint32_t packed(config::Rgba c) { return draw::rgba(c.r, c.g, c.b, c.a); }
-
 }  // namespace editor

@@ -141,7 +141,4 @@ config::PixelFrame& current_frame(EditorState& state);
 // frame for its texture.
 void pixels_changed(EditorState& state);
 
-// A colour of the editor as a frame holds it.
-std::uint32_t packed(config::Rgba c);
-
 }  // namespace editor

@@ -10,8 +10,6 @@
 
 namespace app {
 
-ImU32 packed(const config::Rgba& c) { return IM_COL32(c.r, c.g, c.b, c.a); }
-
 ImU32 from_premultiplied(const config::Rgba& c) {
     if (c.a == 0) return IM_COL32(0, 0, 0, 0);
     auto straight = [&](std::uint8_t v) {

@@ -12,9 +12,6 @@
 
 namespace app {
 
-// A straight-alpha colour for the toolkit.
-ImU32 packed(const config::Rgba& c);
-
 // A premultiplied colour as the toolkit's straight-alpha one, which blends
 // to the same picture.
 ImU32 from_premultiplied(const config::Rgba& c);

@@ -203,7 +203,7 @@ void live_preview(AppState& state, const FrameInput& in, ImVec2 min, ImVec2 max)
             theme::request_repaint_after(waiting_repaint_seconds);
         }
     } else if (state.preview_error) {
-        centred_message(painter, r, *state.preview_error, 16, packed({244, 98, 98, 255}));
+        centred_message(painter, r, *state.preview_error, 16, config::packed({244, 98, 98, 255}));
     } else if (state.preview) {
         design_content(painter, *state.preview, r, in.time, mouse, backdrop);
     }

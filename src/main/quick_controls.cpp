@@ -45,7 +45,7 @@ bool colour_swatch(int index, const config::Rgba& color, bool selected, float si
     if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     if (ImGui::IsItemVisible()) {
         ImDrawList& painter = *ImGui::GetWindowDrawList();
-        painter.AddRectFilled(at, ImVec2(at.x + side, at.y + side), packed({color.r, color.g, color.b, 255}), 6);
+        painter.AddRectFilled(at, ImVec2(at.x + side, at.y + side), config::packed({color.r, color.g, color.b, 255}), 6);
         if (selected) {
             // A 2-point ring inside the square grown by 2.5.
             constexpr float grow = 2.5f, width = 2;

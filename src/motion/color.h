@@ -19,7 +19,6 @@ using morlo::red;
 using morlo::rgba;
 using morlo::with_alpha;
 
-constexpr std::uint32_t from_rgba(config::Rgba c) { return rgba(c.r, c.g, c.b, c.a); }
 constexpr config::Rgba to_rgba(std::uint32_t colour) {
     return config::Rgba{red(colour), green(colour), blue(colour), alpha(colour)};
 }

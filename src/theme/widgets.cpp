@@ -14,7 +14,8 @@
 namespace theme {
 namespace {
 
-ImU32 packed(const config::Rgba& c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+// The toolkit's colours are packed as config::packed packs them.
+static_assert(IM_COL32(1, 2, 3, 4) == config::packed({1, 2, 3, 4}));
 
 Response last_item(bool clicked, bool changed) {
     Response r;

@@ -12,10 +12,6 @@ namespace {
 using anim_test::Cells;
 using config::Anim;
 
-std::uint32_t packed(config::Rgba c) {
-    return std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
-}
-
 TEST(DefaultArrow, WhiteArrowWithOutlineAndShadow) {
     const config::PixelArt art = anim::default_arrow_art();
     EXPECT_TRUE(art.is_valid());
@@ -30,14 +26,14 @@ TEST(DefaultArrow, WhiteArrowWithOutlineAndShadow) {
 
     const config::PixelFrame& f = art.frames[0];
     auto at = [&](std::uint32_t x, std::uint32_t y) { return f[y * 14 + x]; };
-    EXPECT_EQ(at(1, 1), packed(anim::outline_color));
+    EXPECT_EQ(at(1, 1), config::packed(anim::outline_color));
     EXPECT_EQ(at(2, 3), 0xffffffffu);
     EXPECT_EQ(at(2, 1), 0u);
 
     Cells shadow;
     for (std::uint32_t y = 0; y < 20; ++y)
         for (std::uint32_t x = 0; x < 14; ++x)
-            if (at(x, y) == packed(anim::shadow_color)) shadow.insert({std::int32_t(x), std::int32_t(y)});
+            if (at(x, y) == config::packed(anim::shadow_color)) shadow.insert({std::int32_t(x), std::int32_t(y)});
     Cells want{{4, 13}, {3, 14}, {4, 14}, {9, 14}, {2, 15}, {3, 15}, {10, 16}, {9, 17}, {10, 17}, {8, 18}, {9, 18}};
     for (std::int32_t x = 8; x <= 12; ++x) want.insert({x, 12});
     EXPECT_EQ(shadow, want);
@@ -67,7 +63,7 @@ TEST(Remix, EveryKindKeepsItsPipelineFramesUnscaledAndUntinted) {
         for (std::size_t i = 0; i < grids.size(); ++i) {
             ASSERT_EQ(art.frames[i].size(), grids[i].pixels.size());
             for (std::size_t p = 0; p < grids[i].pixels.size(); ++p)
-                ASSERT_EQ(art.frames[i][p], packed(grids[i].pixels[p]));
+                ASSERT_EQ(art.frames[i][p], config::packed(grids[i].pixels[p]));
         }
     }
 }

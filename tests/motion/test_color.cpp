@@ -16,7 +16,7 @@ TEST(Color, PacksRedInTheLowestByte) {
     EXPECT_EQ(rgba(0, 0, 0), 0xFF000000u);
     EXPECT_EQ(rgba(0x11, 0x22, 0x33, 0x44), 0x44332211u);
     EXPECT_EQ(with_alpha(0x44332211u, 0x69), 0x69332211u);
-    EXPECT_EQ(from_rgba(config::Rgba{1, 2, 3, 4}), rgba(1, 2, 3, 4));
+    EXPECT_EQ(packed(config::Rgba{1, 2, 3, 4}), rgba(1, 2, 3, 4));
     EXPECT_EQ(to_rgba(rgba(1, 2, 3, 4)), (config::Rgba{1, 2, 3, 4}));
     const raster::Color c = raster_color(rgba(255, 51, 0, 102));
     EXPECT_EQ(c.r, 1.0f);
