@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/numbers.h"
 #include "main/surprise.h"
 
 namespace app {
@@ -30,7 +31,7 @@ bool colour_row_sets_hue(bool moves, config::Shape shape) { return moves || shap
 
 config::Rgba hue_swatch_color(float degrees, std::optional<float> mean_hue) {
     const float h = degrees / 360.0f + mean_hue.value_or(0.02f);
-    return hsv_color(h - std::floor(h), 0.78f, 0.92f);
+    return hsv_color(morlo::fract_floor(h), 0.78f, 0.92f);
 }
 
 bool fill_swatch_selected(const config::Rgba& fill, const config::Rgba& swatch) {

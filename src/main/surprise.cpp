@@ -57,7 +57,7 @@ config::Rgba hsv_color(float hue, float saturation, float value) {
 config::CursorConfig surprise_design(const config::CursorConfig& current, std::uint64_t& rng) {
     config::CursorConfig d = current;
     const float hue = draw(rng);
-    const float wrapped = hue - std::trunc(hue);
+    const float wrapped = morlo::fract_trunc(hue);
     d.shape = static_cast<config::Shape>(saturating_count(13.0f * draw(rng)) % 13);
     d.size = round_away(30.0f * draw(rng)) + 26.0f;
     d.rotation = 0;
@@ -65,7 +65,7 @@ config::CursorConfig surprise_design(const config::CursorConfig& current, std::u
     d.fill = hsv_color(wrapped, 0.35f * draw(rng) + 0.65f, 1.0f);
     d.gradient = draw(rng) < 0.6f;
     const float y = hue + 0.12f + 0.3f * draw(rng);
-    d.fill2 = hsv_color(y - std::trunc(y), 0.8f, 0.9f);
+    d.fill2 = hsv_color(morlo::fract_trunc(y), 0.8f, 0.9f);
     d.outline = draw(rng) < 0.5f ? config::Rgba{255, 255, 255, 255} : config::Rgba{20, 20, 24, 255};
     d.outline_width = round_away(4.0f * draw(rng)) * 0.5f + 1.0f;
     d.thickness = 0.12f * draw(rng) + 0.1f;

@@ -1,21 +1,12 @@
 // The fractional parts, smooth steps, π and HSV shares every drawing module
-// works with. Each table holds the outputs the drawings rely on, so that every
-// copy of a helper is held to the same numbers.
+// works with. Each table holds the outputs the drawings rely on, edges
+// included.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "anim/drawing_rules.h"
 #include "base/numbers.h"
-#include "clickfx/frame_values.h"
-#include "motion/color.h"
-#include "motion/effects/building_blocks.h"
-#include "motion/fx/fx_layer_paint.h"
-#include "motion/kit/drawing_terms.h"
-#include "motion/kit/pack_helpers.h"
-#include "motion/paths.h"
-#include "motion/set/role_drawing.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/saturate.h"
 #include "motion/color.h"
 #include "motion/distance_transform.h"
@@ -375,7 +376,7 @@ float flame_heat(const ShapeField& field, float x, float y, float n) {
 
 Spark flame_spark(int i, float t) {
     const float shifted = float(i) / 7.0f + t;
-    const float ph = shifted - std::trunc(shifted);
+    const float ph = morlo::fract_trunc(shifted);
     const float bx = kSparkColumns[std::size_t(i) % kSparkColumns.size()];
     Spark spark;
     spark.centre = raster::Point{bx + 0.05f * std::sin((1.3f * ph + 0.31f * float(i)) * two_pi),

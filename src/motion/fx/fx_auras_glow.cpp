@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/draw.h"
 #include "motion/glow.h"
@@ -91,7 +92,7 @@ void lightning_bolts(motion::Canvas& canvas, const motion::ShapeField& field, co
 void shockwave_aura(motion::Canvas& canvas, const FxPalette& palette, float t) {
     for (int j = 0; j < 3; ++j) {
         const float v = t + float(j) / 3.0f;
-        const float p = v - std::trunc(v);
+        const float p = morlo::fract_trunc(v);
         auto ring = raster::Path::circle(0.0f, 0.0f, std::max(0.05f + 0.42f * p, 0.001f));
         if (!ring) continue;
         const float a = std::pow(1.0f - p, 1.5f);

@@ -212,7 +212,7 @@ void flame_aura(motion::Canvas& canvas, const motion::ShapeField& field, const F
     const std::uint32_t spark = palette[smoke ? 2 : 3];
     for (std::uint32_t j = 0; j < 7; ++j) {
         const float v = t + float(j) / 7.0f;
-        const float life = v - std::floor(v);
+        const float life = morlo::fract_floor(v);
         const float cx = min_x + fx::rand(j, 1) * (max_x - min_x) + 0.05f * std::sin(morlo::two_pi * (fx::rand(j, 2) + 1.3f * life));
         const float cy = min_y + 0.5f * fx::rand(j, 3) * (max_y - min_y) - 0.55f * life;
         const float r = std::max(0.018f * (1.0f - 0.6f * life), 0.001f);

@@ -276,8 +276,8 @@ std::uint32_t style_colour(config::FxFill fill, const Inputs& in, const Pixel& p
     case F::Circuit: {
         const float gx = x / 0.11f;
         const float gy = y / 0.11f;
-        const float fx = gx - std::floor(gx);
-        const float fy = gy - std::floor(gy);
+        const float fx = fract_floor(gx);
+        const float fy = fract_floor(gy);
         const std::uint32_t k = cell_hash(cell(gx), cell(gy));
         std::uint32_t b = shade(c[0], 0.8f);
         const auto trace = [&](float along) {

@@ -36,9 +36,9 @@ using morlo::smooth_step_unclamped;
 
 using morlo::fract_trunc;
 
-// A phase brought back into 0 … 1 (unchanged there), so that t and t + 1
-// draw the same frame of a design with timed events.
-inline float loop_phase(float t) { return t - std::floor(t); }
+// fract_floor brings a phase back into 0 … 1 (unchanged there), so that t and
+// t + 1 draw the same frame of a design with timed events.
+using morlo::fract_floor;
 
 // An alpha byte from a share of 255, clamped, halves away from zero.
 inline std::uint8_t alpha_of(float share) { return std::uint8_t(std::round(255.0f * clamp01(share))); }

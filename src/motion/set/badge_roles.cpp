@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/saturate.h"
 #include "motion/canvas.h"
 #include "motion/set/paint_role_paths.h"
@@ -55,7 +56,7 @@ render::Frame compose_frame(std::uint32_t i, const render::Rendered& design, con
     SetPalette palette = set_palette;
     palette.phase = t;
     const float turns = t * float(g.cycles);
-    badge(motion::Pen(canvas), palette, turns - std::floor(turns));
+    badge(motion::Pen(canvas), palette, morlo::fract_floor(turns));
 
     return render::Frame::from_premultiplied(g.width, g.height, canvas.pixmap.take_data(), float(first.hot_x),
                                              float(first.hot_y));

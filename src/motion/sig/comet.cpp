@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/kit/design_helpers.h"
@@ -19,7 +20,7 @@ namespace {
 using terms::clamp01;
 using terms::radial;
 using terms::two_pi;
-using terms::loop_phase;
+using terms::fract_floor;
 using motion::rgba;
 
 struct TailLayer {
@@ -38,7 +39,7 @@ constexpr TailLayer comet_tail[] = {
 }  // namespace
 
 void draw_comet(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     // Modelled with the head on the hotspot and the tail down +y; the −45°
     // turn streams it toward the lower right.
     const motion::Pen pen(canvas, raster::Transform{0.70710677f, 0.70710677f, -0.70710677f, 0.70710677f, 0.0f, 0.0f});
@@ -59,7 +60,7 @@ void draw_comet(motion::Canvas& canvas, float t) {
     // gone (alpha 0, radius 0) by the time its age wraps.
     for (int j = 0; j < 8; ++j) {
         const float x = 0.125f * float(j) + t;
-        const float p = x - std::trunc(x);
+        const float p = morlo::fract_trunc(x);
         const float cx = (1.0f - 0.5f * p) * 0.09f * std::sin(2.3f * float(j));
         const float cy = 0.1f + 0.85f * p;
         const auto alpha = std::uint8_t(std::round(255.0f * clamp01(1.0f - p)));

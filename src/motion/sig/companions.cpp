@@ -30,7 +30,7 @@ using terms::radial;
 using terms::rounded;
 using terms::smooth_step;
 using terms::two_pi;
-using terms::loop_phase;
+using terms::fract_floor;
 using motion::rgba;
 
 // Openness of the eyes: 1 before a, closed by a + d1, shut until c, open
@@ -53,7 +53,7 @@ float kitty_openness(float t) { return kitty_blink.openness(t); }
 float ghosty_openness(float t) { return ghosty_blink.openness(t); }
 
 void draw_kitty(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     const motion::Pen pen(canvas);
     const raster::Path a = arrow_path();
     const float s = 0.12f * std::sin(two_pi * t);
@@ -123,7 +123,7 @@ void draw_kitty(motion::Canvas& canvas, float t) {
 }
 
 void draw_ghosty(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     const motion::Pen pen(canvas);
     const raster::Path a = arrow_path();
     const float b = 0.6f + 0.035f * std::sin(two_pi * t);

@@ -17,13 +17,13 @@ namespace {
 using terms::clamp01;
 using terms::radial;
 using terms::smooth_step;
-using terms::loop_phase;
+using terms::fract_floor;
 using motion::rgba;
 
 }  // namespace
 
 void draw_glass(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     const motion::Pen pen(canvas);
     const raster::Path a = arrow_path();
 

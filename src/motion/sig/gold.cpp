@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/kit/arrow.h"
@@ -60,7 +61,7 @@ void draw_gold(motion::Canvas& canvas, float t) {
     // Star flash twice per loop: up over the first 0.12 of each half loop,
     // gone by 0.40 of it.
     const float two_t = 2.0f * t;
-    const float u = two_t - std::trunc(two_t);
+    const float u = morlo::fract_trunc(two_t);
     const float a = clamp01(u / 0.12f);
     const float b = clamp01((u - 0.12f) / 0.28f);
     const float v = smooth_step_unclamped(a) * (1.0f - smooth_step_unclamped(b));

@@ -16,13 +16,13 @@ namespace {
 
 using terms::radial;
 using terms::two_pi;
-using terms::loop_phase;
+using terms::fract_floor;
 using motion::rgba;
 
 }  // namespace
 
 void draw_jelly(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     // One swing per loop, flattened in its middle by the second harmonic.
     const float e = (0.4f * std::cos(12.566371f * t) + 0.6f) * std::sin(two_pi * t);
     // Squash and stretch about the hotspot: wider while shorter.

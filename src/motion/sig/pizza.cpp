@@ -17,7 +17,7 @@ namespace {
 using terms::circle;
 using terms::clamp01;
 using terms::cut_byte;
-using terms::loop_phase;
+using terms::fract_floor;
 using terms::radial;
 using terms::rounded;
 using terms::smooth_step;
@@ -45,7 +45,7 @@ constexpr Topping pepperoni[] = {
 }  // namespace
 
 void draw_pizza(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     // Sways 2° either side of the object lean once per loop.
     const float degrees = 2.0f * std::sin(two_pi * t) - 42.0f;
     const motion::Pen pen(canvas, rotation(degrees * 0.017453292f));

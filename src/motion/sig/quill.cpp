@@ -18,7 +18,7 @@ namespace {
 using terms::circle;
 using terms::clamp01;
 using terms::line;
-using terms::loop_phase;
+using terms::fract_floor;
 using terms::smooth_step;
 using terms::smooth_step_unclamped;
 using motion::rgba;
@@ -26,7 +26,7 @@ using motion::rgba;
 }  // namespace
 
 void draw_quill(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     const motion::Pen pen(canvas, object_lean);
 
     raster::Path nib;

@@ -22,7 +22,7 @@ namespace {
 
 using terms::clamp01;
 using terms::smooth_step;
-using terms::loop_phase;
+using terms::fract_floor;
 using motion::rgba;
 
 // The rotation by −26° about the hotspot: a shallower lean than the other
@@ -94,7 +94,7 @@ void lacquer_studded_bar(const motion::Pen& pen, float y, float L, float w) {
 }
 
 void draw_red_lacquer(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     const motion::Pen pen(canvas, lacquer_lean);
 
     // Rises over the first tenth of the loop, then rings down: exp(−7u)

@@ -19,7 +19,7 @@ using terms::circle;
 using terms::clamp01;
 using terms::cut_byte;
 using terms::line;
-using terms::loop_phase;
+using terms::fract_floor;
 using terms::polygon;
 using terms::radial;
 using terms::rounded;
@@ -29,7 +29,7 @@ using motion::rgba;
 }  // namespace
 
 void draw_sword(motion::Canvas& canvas, float t) {
-    t = loop_phase(t);
+    t = fract_floor(t);
     const motion::Pen pen(canvas, object_lean);
 
     const raster::Path blade = polygon({{0.0f, 0.0f}, {0.062f, 0.13f}, {0.062f, 0.72f}, {-0.062f, 0.72f}, {-0.062f, 0.13f}});

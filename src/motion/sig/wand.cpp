@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "motion/color.h"
 #include "motion/gradient.h"
 #include "motion/kit/design_helpers.h"
@@ -62,7 +63,7 @@ constexpr std::array<ColorStop, 3> star_fill{{
 void draw_sparkles(const motion::Pen& pen, float t) {
     for (int k = 0; k <= 6; ++k) {
         const float q = float(k) / 7.0f + t;
-        const float p = q - std::trunc(q);
+        const float p = morlo::fract_trunc(q);
         const float a = std::fmod(2.399f * float(k), 1.9f) - 0.6f;
         const float d = 0.1f + 0.45f * p;
         const float cx = 0.7f * d * std::cos(a);
