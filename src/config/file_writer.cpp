@@ -138,10 +138,13 @@ void FileWriter::write(const std::filesystem::path& file, std::uint32_t tag, Job
     Job replaced;
     {
         std::lock_guard guard(core_->lock);
-        auto waiting = std::find_if(core_->queue.begin(), core_->queue.end(),
-                                    [&](const Core::Queued& q) { return q.file == key && q.tag == tag; });
-        if (waiting != core_->queue.end()) {
-            replaced = std::exchange(waiting->job, std::move(job));
+        // Only the last job waiting for the file can give way: one further
+        // up the queue has another kind of job behind it (a save before a
+        // delete), and the newer job must come after that one.
+        auto last = std::find_if(core_->queue.rbegin(), core_->queue.rend(),
+                                 [&](const Core::Queued& q) { return q.file == key; });
+        if (last != core_->queue.rend() && last->tag == tag) {
+            replaced = std::exchange(last->job, std::move(job));
         } else {
             add_pending(key);
             core_->queue.push_back({std::move(key), tag, std::move(job)});
@@ -158,6 +161,11 @@ std::vector<WriteDone> FileWriter::take_done() {
 std::size_t FileWriter::pending() const {
     std::lock_guard guard(core_->lock);
     return core_->queue.size() + (core_->running ? 1 : 0);
+}
+
+bool FileWriter::outcome_awaited() const {
+    std::lock_guard guard(core_->lock);
+    return !core_->queue.empty() || core_->running || !core_->done.empty();
 }
 
 std::size_t FileWriter::pending_for(const std::filesystem::path& file) const {

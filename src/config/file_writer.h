@@ -6,10 +6,12 @@
 // shared) and how to write it. The writer's thread makes the text and
 // replaces the file, so the window never waits for a large design to be
 // turned into text or flushed to the disk. Jobs run one at a time, in the
-// order given. A job for a file whose earlier job of the same kind (the same
-// tag) has not started yet takes that job's place: the newest state wins, and
-// no older one is written after it. Each job reports back, in the order the
-// jobs ran.
+// order given, and the jobs of one file in the order they were asked for. A
+// job for a file whose last waiting job is of the same kind (the same tag)
+// and has not started yet takes that job's place: the newest state wins, and
+// no older one is written after it. A job never passes one of another kind
+// for its file (a save never jumps a delete). Each job reports back, in the
+// order the jobs ran.
 //
 // Reads of a record file wait for the writes queued for it (wait_for_writes),
 // so that what this process wrote is what it reads back.
@@ -72,6 +74,11 @@ public:
 
     // Jobs queued or running.
     std::size_t pending() const;
+
+    // True while a job is queued or running, or has run and take_done() has
+    // not yet handed over its outcome: whoever shows the outcomes keeps
+    // looking until this is false.
+    bool outcome_awaited() const;
 
     // Jobs queued or running for `file`.
     std::size_t pending_for(const std::filesystem::path& file) const;

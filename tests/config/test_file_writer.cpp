@@ -120,6 +120,54 @@ TEST(FileWriter, JobsRunInOrderAndTheNewestWaitingJobForAFileWins) {
     EXPECT_EQ(log, (std::vector<std::string>{"settings, new", "draft", "draft removed", "first, again"}));
 }
 
+TEST(FileWriter, AJobNeverPassesOneOfAnotherKindForItsFile) {
+    // Save (1) and delete (2) jobs of one file, asked for while the writer is
+    // busy: what runs, in order.
+    struct Case {
+        std::vector<std::pair<std::uint32_t, std::string>> asked;
+        std::vector<std::string> ran;
+    };
+    const std::vector<Case> cases = {
+        {{{1, "save 1"}, {2, "delete"}, {1, "save 2"}}, {"save 1", "delete", "save 2"}},
+        {{{1, "save 1"}, {2, "delete 1"}, {1, "save 2"}, {2, "delete 2"}},
+         {"save 1", "delete 1", "save 2", "delete 2"}},
+        {{{2, "delete 1"}, {1, "save"}, {2, "delete 2"}}, {"delete 1", "save", "delete 2"}},
+        // Only the last waiting job gives way to one of its kind.
+        {{{1, "save 1"}, {1, "save 2"}, {2, "delete"}, {2, "delete again"}, {1, "save 3"}},
+         {"save 2", "delete again", "save 3"}},
+    };
+    for (const Case& c : cases) {
+        Threads threads;
+        std::vector<std::string> log;
+        std::mutex log_lock;
+        Gate gate;
+        FileWriter writer(threads.start());
+        writer.write("/records/busy.json", 9, gate.job());
+        gate.wait_entered();
+        for (const auto& [tag, name] : c.asked) writer.write("/records/custom/c1.json", tag, logging(log, log_lock, name));
+        gate.release();
+        writer.finish();
+        EXPECT_EQ(log, c.ran) << c.asked.size() << " jobs asked for";
+    }
+}
+
+TEST(FileWriter, AnOutcomeIsAwaitedUntilItIsTaken) {
+    Threads threads;
+    Gate gate;
+    FileWriter writer(threads.start());
+    EXPECT_FALSE(writer.outcome_awaited());
+    writer.write("/records/a.json", 1, gate.job());
+    gate.wait_entered();
+    EXPECT_TRUE(writer.outcome_awaited());
+    gate.release();
+    writer.finish();
+    // Run, but nobody has been told yet.
+    EXPECT_EQ(writer.pending(), 0u);
+    EXPECT_TRUE(writer.outcome_awaited());
+    EXPECT_EQ(writer.take_done().size(), 1u);
+    EXPECT_FALSE(writer.outcome_awaited());
+}
+
 TEST(FileWriter, GoingAwayRunsTheJobsStillQueued) {
     Threads threads;
     std::vector<std::string> log;
