@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/text_file.h"
 #include "platform/platform.h"
 
 namespace config {
@@ -66,6 +67,14 @@ morlo::Status set_damaged_file_aside(const fs::path& file) {
     }
     for (std::size_t i = 0; i + kept_damaged_copies < files.size(); ++i) fs::remove(files[i], ec);
     return {};
+}
+
+morlo::Status set_still_damaged_file_aside(const fs::path& file,
+                                           const std::function<bool(std::string_view text)>& usable) {
+    if (is_missing_file(file)) return {};
+    const auto text = read_text_file(file);
+    if (text && usable(*text)) return {};
+    return set_damaged_file_aside(file);
 }
 
 }  // namespace config

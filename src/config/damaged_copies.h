@@ -4,6 +4,8 @@
 // drawing may still be recovered from them.
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "base/result.h"
 
@@ -18,5 +20,12 @@ inline constexpr int kept_damaged_copies = 5;
 // only the newest kept_damaged_copies copies stay. A missing `file` is no
 // error. Fails with the system's text when the file cannot be renamed.
 morlo::Status set_damaged_file_aside(const std::filesystem::path& file);
+
+// The same, only while `file` is still damaged. It is read once more right
+// before the move: another run of the program may have replaced it since it
+// was found damaged, and a file whose text `usable` accepts now is good and
+// stays where it is. One that cannot be read at all is still damaged.
+morlo::Status set_still_damaged_file_aside(const std::filesystem::path& file,
+                                           const std::function<bool(std::string_view text)>& usable);
 
 }  // namespace config

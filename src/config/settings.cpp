@@ -125,7 +125,10 @@ morlo::Status save_settings(const Settings& settings) {
     if (unreadable_file_on_disk.load()) {
         // The user's last saved design is in that file; keep it before the
         // current settings replace it. The flag stays set until it is kept.
-        if (auto kept = set_damaged_file_aside(file); !kept) return kept;
+        // Another window started on the same damaged file may have kept it
+        // and written good settings since: those are replaced, not kept.
+        auto usable = [](std::string_view found) { return settings_from_json(found).ok(); };
+        if (auto kept = set_still_damaged_file_aside(file, usable); !kept) return kept;
         unreadable_file_on_disk = false;
     }
     return replace_file(file, *text);

@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> settings_file();
 // Never fails: a missing or unreadable settings.json gives the defaults. An
 // unreadable one is remembered so that the next save keeps it as a damaged
 // copy ("settings.json.bad", then "settings.json.bad.2", …) instead of
-// silently replacing it. Waits for the writes of this process still queued
+// silently replacing it, unless by then the file reads as settings again. Waits for the writes of this process still queued
 // for the file.
 Settings load_settings();
 

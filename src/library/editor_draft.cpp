@@ -25,13 +25,17 @@ void remember_damaged(const std::filesystem::path& path) {
     damaged_draft = path;
 }
 
-// True when nothing stands in the way of writing `path`.
-bool set_damaged_draft_aside(const std::filesystem::path& path) {
+// Success when nothing stands in the way of writing `path`.
+morlo::Status set_damaged_draft_aside(const std::filesystem::path& path) {
     std::lock_guard lock(damaged_mutex);
-    if (damaged_draft != path) return true;
-    if (!config::set_damaged_file_aside(path)) return false;
+    if (damaged_draft != path) return {};
+    auto usable = [](std::string_view found) {
+        auto art = config::pixel_art_from_json(found);
+        return art.ok() && art->is_valid();
+    };
+    if (auto kept = config::set_still_damaged_file_aside(path, usable); !kept) return kept;
     damaged_draft.reset();
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -61,14 +65,16 @@ std::optional<config::PixelArt> load_draft() {
     return std::move(art).value();
 }
 
-void save_draft(const config::PixelArt& art) {
+void save_draft(const config::PixelArt& art) { (void)save_draft_reporting(art); }
+
+morlo::Status save_draft_reporting(const config::PixelArt& art) {
     auto dir = config::settings_dir();
-    if (!dir) return;
+    if (!dir) return morlo::fail("no config directory");
     std::error_code ec;
     std::filesystem::create_directories(*dir, ec);
     const auto path = *dir / draft_file_name;
-    if (!set_damaged_draft_aside(path)) return;
-    (void)config::replace_file(path, art.serialize_compact());
+    if (auto kept = set_damaged_draft_aside(path); !kept) return kept;
+    return config::replace_file(path, art.serialize_compact());
 }
 
 }  // namespace library

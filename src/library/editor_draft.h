@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/result.h"
 #include "config/pixel_art.h"
 
 namespace library {
@@ -17,12 +18,17 @@ std::optional<std::filesystem::path> draft_file();
 // A draft that exists but fails any of these is remembered, so the next
 // save_draft first keeps it as a damaged copy ("editor-draft.json.bad", then
 // "editor-draft.json.bad.2", …): the user's unsaved drawing may still be
-// recovered from it.
+// recovered from it, unless by then the file holds a valid draft again.
 std::optional<config::PixelArt> load_draft();
 
 // Writes the draft through a temporary file renamed over the old one. Every
 // failure is ignored; a damaged draft that cannot be moved aside is not
 // overwritten.
 void save_draft(const config::PixelArt& art);
+
+// The same, saying what went wrong: "no config directory", or the system's
+// text for the folder, the damaged draft or the file. For the last write at
+// close, whose failure the user must hear of.
+morlo::Status save_draft_reporting(const config::PixelArt& art);
 
 }  // namespace library

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/damaged_copies.h"
 #include "config/settings.h"
 #include "support/temporary_files.h"
 
@@ -172,6 +174,46 @@ TEST_F(SettingsFolder, UnreadableFileIsKeptAsBadBeforeTheFirstSave) {
     ASSERT_TRUE(config::save_settings(Settings{}).ok());
     EXPECT_EQ(read_file(backup_file()), broken);
     EXPECT_EQ(read_file(folder() / "settings.json.bad.2"), "\xff\xfe not text");
+}
+
+TEST_F(SettingsFolder, OnlyAFileStillDamagedIsMovedAside) {
+    // Two windows started on one damaged file both find it unreadable; the
+    // first to save keeps it and writes good settings. What the second finds
+    // at its save decides: good settings are replaced, never kept as damaged.
+    const std::string broken = R"({"cursor": tru)";
+    Settings first;
+    first.click_on = true;
+    Settings second;
+    second.replace_all = true;
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;  // what happened since the damaged file was read
+        std::vector<std::string> kept;    // the damaged copies afterwards, oldest first
+    };
+    const Case cases[] = {
+        {"kept and replaced by good settings",
+         [&] {
+             ASSERT_TRUE(config::set_damaged_file_aside(settings_file()));
+             write_file(settings_file(), *config::settings_to_json(first));
+         },
+         {broken}},
+        {"taken away", [&] { ASSERT_TRUE(config::set_damaged_file_aside(settings_file())); }, {broken}},
+        {"damaged anew", [&] { write_file(settings_file(), "{\"other\": damage"); }, {"{\"other\": damage"}},
+        {"unchanged", [] {}, {broken}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(settings_file(), broken);
+        EXPECT_EQ(config::load_settings(), Settings{});
+        c.meanwhile();
+        ASSERT_TRUE(config::save_settings(second).ok());
+        EXPECT_EQ(config::load_settings(), second);
+        std::vector<std::string> kept;
+        for (const char* name : {"settings.json.bad", "settings.json.bad.2", "settings.json.bad.3"})
+            if (fs::exists(folder() / name)) kept.push_back(read_file(folder() / name));
+        EXPECT_EQ(kept, c.kept);
+        fs::remove_all(folder());
+    }
 }
 
 TEST_F(SettingsFolder, SpecialAndHugeFilesLoadAsTheDefaults) {

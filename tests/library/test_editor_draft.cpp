@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/damaged_copies.h"
 #include "config/pixel_art.h"
 #include "library/editor_draft.h"
 #include "support/temp_home.h"
@@ -95,6 +96,18 @@ TEST_F(EditorDraft, TwoDamagedDraftsInARowAreBothKept) {
     }
     EXPECT_EQ(read_file(backup()), "first garbage");
     EXPECT_EQ(read_file(settings() / "editor-draft.json.bad.2"), "second garbage");
+}
+
+TEST_F(EditorDraft, AGoodDraftWrittenSinceTheDamagedOneIsNotMovedAside) {
+    write_file(draft(), "garbage");
+    EXPECT_FALSE(library::load_draft().has_value());
+    // Another window kept the damaged draft and wrote its own.
+    ASSERT_TRUE(config::set_damaged_file_aside(draft()));
+    write_file(draft(), drawing(3, 3).serialize_compact());
+    EXPECT_TRUE(library::save_draft_reporting(drawing(4, 4)).ok());
+    EXPECT_EQ(read_file(backup()), "garbage");
+    EXPECT_FALSE(fs::exists(settings() / "editor-draft.json.bad.2"));
+    EXPECT_EQ(read_file(draft()), drawing(4, 4).serialize_compact());
 }
 
 TEST_F(EditorDraft, AGoodOrMissingDraftIsNeverBackedUp) {
