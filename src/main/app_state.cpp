@@ -1,5 +1,7 @@
 #include "main/app_state.h"
 
+#include <map>
+#include <string_view>
 #include <utility>
 
 #include "anim/default_arrow.h"
@@ -8,6 +10,7 @@
 #include "main/design_actions.h"
 #include "platform/click_effect_value.h"
 #include "platform/install/installer.h"
+#include "platform/path_text.h"
 #include "render/render.h"
 
 namespace app {
@@ -82,11 +85,26 @@ AppState AppState::create(config::Settings settings, Services services) {
     return state;
 }
 
-void AppState::on_exit() {
+std::vector<std::string> AppState::on_exit() {
     write_settings();
     write_draft();
     writer->finish();
-    (void)writer->take_done();
+    // The last outcome of each file is what stays on the disk.
+    std::map<std::filesystem::path, config::WriteDone> last;
+    for (config::WriteDone& done : writer->take_done()) {
+        if (static_cast<RecordFile>(done.tag) == RecordFile::RemovedCursor) continue;
+        last.insert_or_assign(done.file, std::move(done));
+    }
+    std::vector<std::string> failures;
+    for (const auto& [file, done] : last) {
+        if (done.outcome.status) continue;
+        std::string_view reason = done.outcome.status.error();
+        // A saved cursor's own text starts with what this line says already.
+        constexpr std::string_view cursor_prefix = "Couldn't save: ";
+        if (reason.starts_with(cursor_prefix)) reason.remove_prefix(cursor_prefix.size());
+        failures.push_back("Couldn't save " + platform::path_to_utf8_lossy(file) + ": " + std::string(reason));
+    }
+    return failures;
 }
 
 void AppState::request_repaint(double ms) {

@@ -174,6 +174,9 @@ struct AppState {
     std::unique_ptr<config::FileWriter> writer;
     // The cursors handed to the writer and not yet written, by file.
     std::map<std::filesystem::path, config::PixelArt> cursors_being_written;
+    // The status a saved cursor's write shows once the file is on the disk,
+    // by file: "Saved" is never said of a write that then fails.
+    std::map<std::filesystem::path, std::string> save_notices;
     std::vector<std::optional<FrameTextures>> my_cursor_thumbs;
     float my_thumbs_scale = 0;
     std::vector<std::optional<ShapeTile>> shape_thumbs;
@@ -235,17 +238,20 @@ struct AppState {
     void before_panels(const FrameInput& in);
     void after_panels(const FrameInput& in);
 
-    // Writes settings.json and the editor draft, errors ignored, and waits
-    // for every write handed over so far.
-    void on_exit();
+    // Writes settings.json and the editor draft and waits for every write
+    // handed over so far. Returns, for each record file whose last write
+    // failed, "Couldn't save {file}: {reason}": what changed since its last
+    // good write is lost, and the user is told so (report_close_failures).
+    std::vector<std::string> on_exit();
 
     // The record files, handed to the writer. A saved cursor's file is
     // checked first (a settings folder, the "custom" folder made): false with
     // the error shown when that fails, or when the write has already run and
-    // failed. It then shows in my_cursors at once.
+    // failed. It then shows in my_cursors at once; `notice`, when given,
+    // becomes the status once the write has succeeded.
     void write_settings();
     void write_draft();
-    bool write_saved_cursor(const config::PixelArt& art);
+    bool write_saved_cursor(const config::PixelArt& art, std::string notice = {});
     void remove_saved_cursor(const config::PixelArt& art);
     // Takes in the writes that have run: failures in the status, the saved
     // cursors listed again once none of theirs is left to write. Returns the
@@ -260,7 +266,9 @@ struct AppState {
     void import_image(const std::filesystem::path& path);
     void toggle_favorite(std::size_t gallery_index);
     void use_saved_art(config::PixelArt art);
-    bool save_editor_art();
+    // With `announce`, "Saved “{name}” to My cursors" shows once the file
+    // is written.
+    bool save_editor_art(bool announce = false);
     // The click colour as r | g << 8 | b << 16.
     std::uint32_t click_effect_color() const;
 

@@ -239,9 +239,6 @@ void AppState::before_panels(const FrameInput& in) {
     const float ds = in.display_scale;
     if (ds != thumbs_scale) restart_thumbnail_worker(ds);
     take_finished_writes();
-    // What the writer reports (a failure, the saved cursors to list again)
-    // shows without waiting for the next event.
-    if (writer->pending() > 0) request_repaint(write_poll_ms);
     send_thumbnail_requests();
     take_thumbnail_results(ds);
     refresh_my_cursor_thumbs(ds);
@@ -296,6 +293,11 @@ void AppState::after_panels(const FrameInput& in) {
     }
 
     save_settings_if_changed(in.any_button_held);
+
+    // What the writer reports (a failure, the saved cursors to list again)
+    // shows without waiting for the next event: asked here, after the
+    // panels, so that a write handed over during this frame counts too.
+    if (writer->outcome_awaited()) request_repaint(write_poll_ms);
 }
 
 }  // namespace app

@@ -113,8 +113,7 @@ void create_panel_content(AppState& state) {
         };
         const auto action = editor::editor_page(state.editor, services);
         if (action == editor::PageAction::Save) {
-            if (state.save_editor_art())
-                state.set_status("Saved \xe2\x80\x9c" + state.editor.art.name + "\xe2\x80\x9d to My cursors");
+            state.save_editor_art(true);
         } else if (action == editor::PageAction::SaveAndUse) {
             if (state.save_editor_art()) {
                 state.use_saved_art(state.editor.art);

@@ -30,14 +30,15 @@ void AppState::write_settings() {
                   [copy = settings] { return config::WriteOutcome{config::save_settings(copy), std::nullopt}; });
 }
 
+// A failed draft write goes unsaid while the window is open (the next one
+// may well succeed); only the last one, at close, is reported.
 void AppState::write_draft() {
     writer->write(library::draft_file().value_or("editor-draft.json"), tag(RecordFile::Draft), [copy = editor.art] {
-        library::save_draft(copy);
-        return config::WriteOutcome{};
+        return config::WriteOutcome{library::save_draft_reporting(copy), std::nullopt};
     });
 }
 
-bool AppState::write_saved_cursor(const config::PixelArt& art) {
+bool AppState::write_saved_cursor(const config::PixelArt& art, std::string notice) {
     auto file = library::prepare_custom_file(art.id);
     if (!file) {
         set_error(file.error());
@@ -45,6 +46,8 @@ bool AppState::write_saved_cursor(const config::PixelArt& art) {
     }
     const std::filesystem::path key = file->lexically_normal();
     cursors_being_written[key] = art;
+    if (notice.empty()) save_notices.erase(key);
+    else save_notices[key] = std::move(notice);
     forget_cursor_file(my_cursors, key);
     my_cursors.insert(my_cursors.begin(), art);  // the newest file lists first
     my_cursor_thumbs.clear();
@@ -65,6 +68,9 @@ void AppState::remove_saved_cursor(const config::PixelArt& art) {
     }
     const std::filesystem::path key = file->lexically_normal();
     cursors_being_written.erase(key);
+    save_notices.erase(key);
+    // The editor's art is no longer what My cursors holds.
+    if (editor.saved && same_file(library::custom_path(editor.saved->id), key)) editor.saved.reset();
     forget_cursor_file(my_cursors, key);
     my_cursor_thumbs.clear();
     writer->write(key, tag(RecordFile::RemovedCursor),
@@ -91,6 +97,10 @@ std::vector<std::filesystem::path> AppState::take_finished_writes() {
                 // A later write of the file is still to come: what it holds
                 // is that one's to say.
                 if (writer->pending_for(done.file) > 0) break;
+                if (auto notice = save_notices.find(done.file); notice != save_notices.end()) {
+                    if (status) set_status(std::move(notice->second));
+                    save_notices.erase(notice);
+                }
                 auto art = cursors_being_written.find(done.file);
                 if (status && done.outcome.stamp && art != cursors_being_written.end())
                     library::remember_custom(custom_files, done.file, *done.outcome.stamp, art->second);

@@ -64,9 +64,10 @@ void AppState::use_saved_art(config::PixelArt art) {
     design = design_from_art(art);
 }
 
-bool AppState::save_editor_art() {
+bool AppState::save_editor_art(bool announce) {
     if (is_blank(editor.art.name)) editor.art.name = "My cursor";
-    if (!write_saved_cursor(editor.art)) return false;
+    std::string notice = announce ? "Saved \xe2\x80\x9c" + editor.art.name + "\xe2\x80\x9d to My cursors" : "";
+    if (!write_saved_cursor(editor.art, std::move(notice))) return false;
     editor::mark_saved(editor);
     write_draft();
     auto& design = settings.cursor;

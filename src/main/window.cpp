@@ -18,6 +18,7 @@
 
 #include "logo/logo.h"
 #include "main/click_frames.h"
+#include "main/close_failure.h"
 #include "main/gl_textures.h"
 #include "main/key_presses.h"
 #include "main/panels.h"
@@ -240,7 +241,7 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
             due_ever = next_ms.has_value();
             if (next_ms) due = Clock::now() + std::chrono::microseconds(static_cast<long long>(*next_ms * 1000));
         }
-        state.on_exit();
+        report_close_failures(state.on_exit());
         // The state goes first: its channel ends tell the workers to stop,
         // then the threads are waited for, while the textures' context lives.
     }

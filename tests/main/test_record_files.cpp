@@ -1,15 +1,20 @@
 // The window's record files written by the background writer, as the
 // program runs them: the settings, the draft and the saved cursors reach the
 // disk after the frame that changed them, the newest state last; closing
-// waits for them; failures still show; the saved cursors list at once and
-// keep their pixels shared.
+// waits for them and says which failed; failures still show, and no save is
+// announced before it has succeeded; the saves and deletes of a cursor reach
+// the disk in the order asked for; the saved cursors list at once and keep
+// their pixels shared.
 
 #include "app_fixture.h"
+
+#include <condition_variable>
 
 #include "config/settings.h"
 #include "editor/history.h"
 #include "library/editor_draft.h"
 #include "library/saved_cursors.h"
+#include "main/close_failure.h"
 #include "main/design_actions.h"
 #include "main/library_actions.h"
 
@@ -45,6 +50,40 @@ bool shares_every_frame(const config::PixelArt& a, const config::PixelArt& b) {
 
 std::filesystem::path morlo_folder(const Harness& h) { return h.home.config() / "Morlo"; }
 
+// Holds the state's writer on a job of its own until released, so that the
+// writes asked for meanwhile wait in its queue, as behind a large design.
+class BusyWriter {
+public:
+    BusyWriter(app::AppState& state, const std::filesystem::path& file) {
+        state.writer->write(file, static_cast<std::uint32_t>(app::RecordFile::Draft), [gate = gate_] {
+            std::unique_lock lk(gate->lock);
+            gate->entered = true;
+            gate->changed.notify_all();
+            gate->changed.wait(lk, [&] { return gate->open; });
+            return config::WriteOutcome{};
+        });
+        std::unique_lock lk(gate_->lock);
+        gate_->changed.wait(lk, [&] { return gate_->entered; });
+    }
+    ~BusyWriter() {
+        std::lock_guard lk(gate_->lock);
+        gate_->open = true;
+        gate_->changed.notify_all();
+    }
+
+private:
+    // Shared with the job, which may still be waking when the holder goes.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+    };
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+std::string quoted(const std::string& name) { return "\xe2\x80\x9c" + name + "\xe2\x80\x9d"; }
+
 }  // namespace
 
 TEST(RecordFiles, SettingsReachTheDiskAfterTheFrameAndTheLastChangeStays) {
@@ -74,7 +113,7 @@ TEST(RecordFiles, ClosingWaitsForEveryWrite) {
     state.settings.favorites = {"Katana"};
     frame(state, input());
     state.editor.art = art_of("c2", 32, 32, 3);
-    state.on_exit();
+    EXPECT_EQ(state.on_exit(), std::vector<std::string>{});
     EXPECT_EQ(state.writer->pending(), 0u);
     // Read straight from the disk, without waiting for anything.
     const auto settings = config::settings_from_json(read_file(morlo_folder(h) / "settings.json"));
@@ -157,4 +196,117 @@ TEST(RecordFiles, WrittenAtOnceTheSameFailureMakesTheSaveFail) {
     EXPECT_EQ(state.status->text.rfind("Couldn't save: ", 0), 0u) << state.status->text;
     EXPECT_FALSE(state.editor.saved);
     EXPECT_TRUE(state.my_cursors.empty());
+}
+
+TEST(RecordFiles, SavesAndDeletesOfACursorReachTheDiskInTheOrderAskedFor) {
+    enum Step { Save, Delete };
+    struct Case {
+        const char* what;
+        bool saved_first;  // saved, and written, before the writer was busy
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"save, delete, save", false, {Save, Delete, Save}},
+        {"save, delete, save, delete", false, {Save, Delete, Save, Delete}},
+        {"saved; delete, save, delete", true, {Delete, Save, Delete}},
+        {"saved; delete, save, delete, save", true, {Delete, Save, Delete, Save}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        auto state = create_writing_in_background(h);
+        state.editor.art = art_of("c1", 64, 64, 8);
+        int version = 0;
+        auto save = [&] {
+            state.editor.art.name = "v" + std::to_string(++version);
+            ASSERT_TRUE(state.save_editor_art(true));
+        };
+        if (c.saved_first) {
+            save();
+            ASSERT_TRUE(frames_until(state, input(), [&] { return !state.writer->outcome_awaited(); }));
+        }
+        {
+            BusyWriter busy(state, morlo_folder(h) / "busy.json");
+            for (Step step : c.steps) {
+                if (step == Save) {
+                    save();
+                    continue;
+                }
+                ASSERT_EQ(state.my_cursors.size(), 1u);
+                app::carry_out(state, {app::SavedCursorAction::Delete, 0});
+            }
+        }
+        ASSERT_TRUE(frames_until(state, input(), [&] { return !state.writer->outcome_awaited(); }));
+
+        const std::string last = "v" + std::to_string(version);
+        const bool kept = c.steps.back() == Save;
+        const auto file = morlo_folder(h) / "custom" / "c1.json";
+        ASSERT_EQ(std::filesystem::exists(file), kept);
+        if (kept) {
+            EXPECT_EQ(config::pixel_art_from_json(read_file(file))->name, last);
+        }
+        EXPECT_EQ(state.my_cursors.size(), kept ? 1u : 0u);
+        EXPECT_EQ(library::list_custom(), state.my_cursors);
+        EXPECT_EQ(editor::is_saved(state.editor), kept);
+        ASSERT_TRUE(state.status);
+        EXPECT_FALSE(state.status->is_error);
+        EXPECT_EQ(state.status->text, kept ? "Saved " + quoted(last) + " to My cursors" : "Deleted " + quoted(last));
+    }
+}
+
+TEST(RecordFiles, ASaveThatFailsNeverShowsSavedAndItsFailureShowsAtOnce) {
+    Harness h;
+    // A folder stands where the cursor's file would go: the file cannot replace it.
+    std::filesystem::create_directories(morlo_folder(h) / "custom" / "c9.json");
+    auto state = create_writing_in_background(h);
+    state.page = 1;  // the editor page, where nothing else asks for repaints
+    frame(state, input());
+    EXPECT_FALSE(state.repaint_after_ms);
+    {
+        BusyWriter busy(state, morlo_folder(h) / "busy.json");
+        // Asked for while the panels are drawn, in the middle of a frame.
+        state.before_panels(input());
+        state.editor.art = art_of("c9", 16, 16, 2);
+        EXPECT_TRUE(state.save_editor_art(true));
+        state.after_panels(input());
+        EXPECT_FALSE(state.status) << "nothing is said before the write has run";
+        ASSERT_TRUE(state.repaint_after_ms);
+        EXPECT_LE(*state.repaint_after_ms, 100);
+    }
+    // Every frame asks for the next until the outcome is shown.
+    for (int i = 0; i < 2000 && !state.status; ++i) {
+        frame(state, input());
+        if (!state.status) {
+            ASSERT_TRUE(state.repaint_after_ms) << "frame " << i;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(state.status);
+    EXPECT_TRUE(state.status->is_error);
+    EXPECT_EQ(state.status->text.rfind("Couldn't save: ", 0), 0u) << state.status->text;
+    EXPECT_FALSE(editor::is_saved(state.editor));
+    // The draft written after the save goes the same way; then all is quiet.
+    ASSERT_TRUE(frames_until(state, input(), [&] { return !state.writer->outcome_awaited(); }));
+    frame(state, input());
+    EXPECT_FALSE(state.repaint_after_ms) << "nothing left to wait for";
+}
+
+TEST(RecordFiles, ClosingSaysWhichLastWritesFailed) {
+    Harness h;
+    auto state = create_writing_in_background(h);
+    frame(state, input());
+    // The settings folder is gone and a file stands in its place.
+    std::filesystem::create_directories(h.home.config());
+    write_file(morlo_folder(h), "in the way");
+    state.settings.click_on = true;
+    const auto failures = state.on_exit();
+    ASSERT_EQ(failures.size(), 2u);
+    const std::string draft = "Couldn't save " + (morlo_folder(h) / "editor-draft.json").string() + ": ";
+    const std::string settings = "Couldn't save " + (morlo_folder(h) / "settings.json").string() + ": ";
+    EXPECT_EQ(failures[0].rfind(draft, 0), 0u) << failures[0];
+    EXPECT_EQ(failures[1].rfind(settings, 0), 0u) << failures[1];
+    // Each ends with the system's reason.
+    for (const auto& failure : failures) EXPECT_NE(failure.find("(os error "), std::string::npos) << failure;
+    EXPECT_EQ(app::close_failure_text(failures),
+              "Morlo could not save your last changes.\n\n" + failures[0] + "\n" + failures[1]);
 }

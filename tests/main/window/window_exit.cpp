@@ -1,11 +1,13 @@
 // Starts the program with its own settings folders under a virtual display,
 // waits for its window, closes it the way a window manager's close does
 // (SIGTERM) and checks that it exits 0 having written its settings and the
-// editor draft.
+// editor draft; and, with the settings folder blocked, that closing names
+// the files it could not write on standard error.
 //
 //   morlo_window_exit PATH-TO-MORLO
 
 #include <cstdio>
+#include <string>
 
 #include "window_session.h"
 
@@ -38,8 +40,36 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+
+    // Where the last writes fail (a file stands where the settings folder
+    // would be), closing says so on standard error.
+    const auto blocked = home / "blocked";
+    std::filesystem::create_directories(blocked);
+    std::FILE* in_the_way = std::fopen((blocked / "Morlo").c_str(), "w");
+    if (in_the_way) std::fclose(in_the_way);
+    const auto errors = home / "errors.txt";
+    const auto failed = window_session::open_and_close(argv[1], blocked, state, errors);
+    std::string said;
+    if (std::FILE* f = std::fopen(errors.c_str(), "r")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) said += static_cast<char>(c);
+        std::fclose(f);
+    }
+    if (!failed.failure.empty()) {
+        std::fprintf(stderr, "with the folder blocked: %s\n", failed.failure.c_str());
+        ++failures;
+    }
+    for (const char* file : {"settings.json", "editor-draft.json"}) {
+        const std::string line = "morlo: Couldn't save " + (blocked / "Morlo" / file).string() + ": ";
+        if (said.find(line) == std::string::npos) {
+            std::fprintf(stderr, "standard error does not say \"%s\": it says\n%s\n", line.c_str(), said.c_str());
+            ++failures;
+        }
+    }
+
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
-    if (failures == 0) std::printf("closed with SIGTERM: exit 0, settings.json and editor-draft.json written\n");
+    if (failures == 0)
+        std::printf("closed with SIGTERM: exit 0, settings.json and editor-draft.json written; "
+                    "failed last writes named on standard error\n");
     return failures == 0 ? 0 : 1;
 }
