@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/result.h"
+#include "platform/install_lock.h"
 #include "render/frame/frame.h"
 
 namespace platform {
@@ -32,11 +33,16 @@ morlo::Result<Cursor> load_animated_cursor(const std::filesystem::path& file, st
                                            std::uint32_t height);
 
 // Replaces the system cursor `role_id` (cursor_roles.h). On success the
-// system owns the cursor.
+// system owns the cursor. An install holds the install lock around its
+// calls of this and of cursor_from_frames.
 morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id);
 
 // Reloads the user's cursor scheme for every role. The animated-cursor files
-// stay where they are.
+// stay where they are. Waits, as an install does, for one running elsewhere.
 morlo::Status restore_default_cursors();
+
+// The same for a caller that already holds the install lock, which an
+// install of one cursor does around restoring the others and setting it.
+morlo::Status restore_default_cursors_locked(const CursorInstallLock& held);
 
 }  // namespace platform

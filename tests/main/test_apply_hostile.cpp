@@ -1,6 +1,7 @@
 // "--apply" against what a user with bad luck or an attacker leaves behind:
 // special or huge files where the design's files should be, a picture of too
-// many frames, and the program killed while it writes the cursor files.
+// many frames, the program killed while it writes the cursor files, and
+// other installs running at the same time.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,11 +11,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <thread>
 
 #include "platform/cursor_reader.h"
 #include "platform/files.h"
+#include "platform/install_lock.h"
 #include "support/run_program.h"
 #include "support/temp_home.h"
 #include "support/temporary_files.h"
@@ -54,14 +57,45 @@ void write_image_design(const TempHome& home, const char* name) {
                R"({"cursor": {"shape": "Image", "image_path": ")" + (home.root() / name).string() + "\"}}");
 }
 
-pid_t start_apply() {
+// Starts "morlo --apply" in the test's environment, with the settings folder
+// under `config_home` when one is given.
+pid_t start_apply(const std::filesystem::path& config_home = {}) {
     const std::string program = std::string(MORLO_BUILD_DIR) + "/morlo";
+    // The environment is made before fork: the child only calls exec.
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (config_home.empty() || !std::string_view(*e).starts_with("XDG_CONFIG_HOME=")) env.emplace_back(*e);
+    }
+    if (!config_home.empty()) env.push_back("XDG_CONFIG_HOME=" + config_home.string());
+    std::vector<char*> envp;
+    for (auto& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--apply"), nullptr};
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program.c_str(), program.c_str(), "--apply", static_cast<char*>(nullptr));
+        execve(program.c_str(), argv, envp.data());
         _exit(127);
     }
     return pid;
+}
+
+bool exited_with_zero(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The installed cursors: each role file of the stand-in by name, with its bytes.
+using RoleFiles = std::map<std::string, std::string>;
+
+RoleFiles installed_roles(const TempHome& home) {
+    RoleFiles roles;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(home.state() / "morlo-standin", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("cursor-")) roles[name] = read_file(entry.path());
+    }
+    return roles;
 }
 
 }  // namespace
@@ -184,4 +218,65 @@ TEST(ApplyHostileFiles, TwoAppliesStartedTogetherBothSucceed) {
         EXPECT_EQ(temporary_files_in(folder), std::vector<std::string>{}) << folder;
     }
     EXPECT_EQ(files, 28u);
+}
+
+TEST(ApplyTogether, TwoDesignsAppliedAtOnceLeaveOneWholeSet) {
+    // Two users' programs, or the sign-in "--apply" and a window, installing
+    // different designs on every role of one system at the same moment: the
+    // roles all come from one of them. A role file is told apart by its
+    // bytes, against what each design installs alone.
+    TempHome home;
+    const std::filesystem::path config_home[2] = {home.root() / "a", home.root() / "b"};
+    // One animation in two colours: both take as long to render, so that
+    // their installs overlap as often as they can.
+    const char* designs[2] = {R"({"cursor": {"anim": "Spinner"}, "replace_all": true})",
+                              R"({"cursor": {"anim": "Spinner", "anim_hue": 180}, "replace_all": true})"};
+    RoleFiles alone[2];
+    for (int design = 0; design < 2; ++design) {
+        write_file(config_home[design] / "Morlo" / "settings.json", designs[design]);
+        ASSERT_TRUE(exited_with_zero(start_apply(config_home[design])));
+        alone[design] = installed_roles(home);
+        ASSERT_EQ(alone[design].size(), 14u);
+    }
+    for (const auto& [name, bytes] : alone[0]) ASSERT_NE(bytes, alone[1][name]) << name;
+
+    int wins[2] = {0, 0};
+    for (int round = 0; round < 30; ++round) {
+        // Each starts first in turn.
+        const pid_t first = start_apply(config_home[round % 2]);
+        const pid_t second = start_apply(config_home[1 - round % 2]);
+        ASSERT_GT(first, 0);
+        ASSERT_GT(second, 0);
+        EXPECT_TRUE(exited_with_zero(first)) << "round " << round;
+        EXPECT_TRUE(exited_with_zero(second)) << "round " << round;
+
+        // One letter per role: A or B for the design whose file it holds.
+        const RoleFiles roles = installed_roles(home);
+        std::string origins;
+        for (const auto& [name, bytes] : roles)
+            origins += bytes == alone[0].at(name) ? 'A' : bytes == alone[1].at(name) ? 'B' : '?';
+        if (origins == std::string(14, 'A')) ++wins[0];
+        else if (origins == std::string(14, 'B')) ++wins[1];
+        else ADD_FAILURE() << "round " << round << ": " << origins;
+    }
+    std::printf("of 30 rounds, the first design won %d and the second %d\n", wins[0], wins[1]);
+}
+
+TEST(ApplyTogether, AnApplyWaitsForAnInstallUnderWayAndThenInstalls) {
+    TempHome home;
+    write_file(settings_folder(home) / "settings.json", R"({"cursor": {"anim": "Spinner"}, "replace_all": true})");
+    auto held = platform::lock_cursor_installs(std::chrono::seconds(60));
+    ASSERT_TRUE(held) << held.error();
+    const pid_t apply = start_apply();
+    ASSERT_GT(apply, 0);
+    // Spinner renders in a fraction of this; a program that did not wait
+    // would have ended. One on a slow machine still rendering passes too.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(waitpid(apply, nullptr, WNOHANG), 0) << "the program ended while the lock was held";
+    EXPECT_EQ(installed_roles(home).size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(settings_folder(home) / "animated.ani"));
+
+    held->reset();
+    EXPECT_TRUE(exited_with_zero(apply));
+    EXPECT_EQ(installed_roles(home).size(), 14u);
 }

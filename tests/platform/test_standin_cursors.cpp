@@ -117,7 +117,8 @@ TEST(StandinCursors, RestoreRemovesOnlyTheCursorFiles) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(standin(home))) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"dpi", "run-key"}));
+    // The install lock's file stays, as lock files must.
+    EXPECT_EQ(left, (std::vector<std::string>{"dpi", "install.lock", "run-key"}));
 }
 
 TEST(StandinCursors, FoldersAndOtherFilesOfSimilarNamesAreLeftAlone) {
@@ -139,6 +140,6 @@ TEST(StandinCursors, FoldersAndOtherFilesOfSimilarNamesAreLeftAlone) {
     for (const auto& e : fs::directory_iterator(standin(home))) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"cursor-32512.cur.bak", "cursor-32513.ani", "cursor-99",
-                                              "cursor-notes.txt"}));
+                                              "cursor-notes.txt", "install.lock"}));
     EXPECT_EQ(read_file(standin(home) / "cursor-99" / "inside"), "someone's");
 }

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "motion/set/cursor_set.h"
 #include "platform/cursor_roles.h"
+#include "platform/install_lock.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
@@ -36,6 +37,10 @@ morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_
     if (replace_all) {
         auto set = set::build_cursor_set(design, scale);
         if (!set) return std::move(set).take_error();
+        // Rendered before the lock, so another install waits only while this
+        // one writes its files and sets the roles, never while it renders.
+        auto lock = lock_cursor_installs(cursor_install_wait);
+        if (!lock) return std::move(lock).take_error();
         const std::size_t count = std::min(set->size(), cursor_roles.size());
         for (std::size_t i = 0; i < count; ++i) {
             auto cursor = make_cursor((*set)[i].second, i);
@@ -50,9 +55,11 @@ morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_
     // leaves the user's current cursors alone.
     auto rendered = render::render_design(design, scale);
     if (!rendered) return std::move(rendered).take_error();
+    auto lock = lock_cursor_installs(cursor_install_wait);
+    if (!lock) return std::move(lock).take_error();
     auto cursor = make_cursor(*rendered, 0);
     if (!cursor) return std::move(cursor).take_error();
-    if (auto s = restore_default_cursors(); !s) return s;
+    if (auto s = restore_default_cursors_locked(*lock); !s) return s;
     return set_system_cursor(std::move(*cursor), cursor_roles[0].id);
 }
 

@@ -10,7 +10,9 @@ namespace platform {
 
 // Renders the design at the system scale and installs it on the normal cursor,
 // or on all 14 cursor roles when replace_all is set. The first failure stops;
-// roles installed before it stay installed.
+// roles installed before it stay installed. While one install sets cursors,
+// another (in any process) waits for it, up to cursor_install_wait: of two
+// at once, the one that gets to the system last wins whole.
 morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_all);
 
 }  // namespace platform

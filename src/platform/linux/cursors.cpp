@@ -73,7 +73,7 @@ morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id) {
     return {};
 }
 
-morlo::Status restore_default_cursors() {
+morlo::Status restore_default_cursors_locked(const CursorInstallLock&) {
     auto dir = standin::state_dir();
     if (!dir) return {};
     std::error_code ec;

@@ -89,7 +89,7 @@ morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id) {
     return {};
 }
 
-morlo::Status restore_default_cursors() {
+morlo::Status restore_default_cursors_locked(const CursorInstallLock&) {
     if (!SystemParametersInfoW(SPI_SETCURSORS, 0, nullptr, 0))
         return morlo::fail("Couldn't restore cursors: " + last_error_text());
     return {};

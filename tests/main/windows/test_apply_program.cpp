@@ -6,18 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "config/settings.h"
+#include "platform/install_lock.h"
 #include "support/wine_only.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Starts morlo.exe with one argument and waits for it; its exit code.
-DWORD run_program(const std::wstring& argument) {
+// Starts morlo.exe with one argument; the process, or null.
+HANDLE start_program(const std::wstring& argument) {
     const std::wstring program = fs::absolute(MORLO_PROGRAM).wstring();
     std::wstring command = L"\"" + program + L"\" " + argument;
     STARTUPINFOW startup{};
@@ -25,13 +27,30 @@ DWORD run_program(const std::wstring& argument) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
-        return DWORD(-1);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = DWORD(-1);
-    GetExitCodeProcess(process.hProcess, &code);
+        return nullptr;
     CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    return process.hProcess;
+}
+
+// Waits for a started program; its exit code.
+DWORD wait_for(HANDLE process) {
+    if (process == nullptr) return DWORD(-1);
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = DWORD(-1);
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
     return code;
+}
+
+DWORD run_program(const std::wstring& argument) { return wait_for(start_program(argument)); }
+
+// Every cursor type of an animated design, saved: with one, the other types
+// would first go back to the user's scheme, which Wine does not implement.
+void save_animated_design_on_every_role() {
+    config::Settings settings;
+    settings.cursor.motion = config::Motion{};  // Hellfire, drawn by the frame workers
+    settings.replace_all = true;
+    ASSERT_TRUE(config::save_settings(settings).ok());
 }
 
 TEST(ApplyProgram, AnAnimatedDesignIsWrittenAsALoadableAniAndInstalled) {
@@ -41,12 +60,7 @@ TEST(ApplyProgram, AnAnimatedDesignIsWrittenAsALoadableAniAndInstalled) {
     std::error_code ec;
     fs::remove(*dir / "animated.ani", ec);
 
-    // Every cursor type: with one, the other types would first go back to
-    // the user's scheme, which Wine does not implement.
-    config::Settings settings;
-    settings.cursor.motion = config::Motion{};  // Hellfire, drawn by the frame workers
-    settings.replace_all = true;
-    ASSERT_TRUE(config::save_settings(settings).ok());
+    save_animated_design_on_every_role();
 
     ASSERT_EQ(run_program(L"--apply"), 0u);
     const fs::path ani = *dir / "animated.ani";
@@ -54,6 +68,28 @@ TEST(ApplyProgram, AnAnimatedDesignIsWrittenAsALoadableAniAndInstalled) {
     HANDLE cursor = LoadImageW(nullptr, ani.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
     ASSERT_NE(cursor, nullptr) << "LoadImageW refused " << ani.string();
     DestroyCursor(static_cast<HCURSOR>(cursor));
+}
+
+TEST(ApplyProgram, AnApplyWaitsForAnInstallUnderWayAndThenInstalls) {
+    const auto dir = config::settings_dir();
+    ASSERT_TRUE(dir);
+    std::error_code ec;
+    fs::remove(*dir / "animated.ani", ec);
+    save_animated_design_on_every_role();
+
+    // The lock of another process, as this test is to morlo.exe.
+    auto held = platform::lock_cursor_installs(std::chrono::seconds(60));
+    ASSERT_TRUE(held) << held.error();
+    HANDLE apply = start_program(L"--apply");
+    ASSERT_NE(apply, nullptr);
+    // The design renders in a fraction of this; a program that did not wait
+    // would have ended. One on a slow machine still rendering passes too.
+    EXPECT_EQ(WaitForSingleObject(apply, 5000), DWORD(WAIT_TIMEOUT)) << "morlo.exe ended while the lock was held";
+    EXPECT_FALSE(fs::exists(*dir / "animated.ani"));
+
+    held->reset();
+    EXPECT_EQ(wait_for(apply), 0u);
+    EXPECT_TRUE(fs::exists(*dir / "animated.ani"));
 }
 
 }  // namespace
