@@ -1,8 +1,8 @@
 # Makes the throwaway Wine prefix the Windows build's tests run in:
 #   cmake -DPREFIX=DIR -DWINE=/usr/lib/wine/wine64 [-DDPI=144] -P wine_prefix.cmake
 # A prefix made before is kept. The interface fonts the program reads from
-# C:\Windows\Fonts are DejaVu under the Windows names. With DPI, the prefix's
-# system runs at that DPI (96 is 100 %).
+# the system's fonts folder (the Windows folder's Fonts) are DejaVu under the
+# Windows names. With DPI, the prefix's system runs at that DPI (96 is 100 %).
 if(NOT EXISTS ${PREFIX}/system.reg)
   set(ENV{WINEPREFIX} ${PREFIX})
   set(ENV{WINEDEBUG} -all)

@@ -41,7 +41,8 @@ inline float overshoot(float t) {
     return 1.0f + 2.7f * u * u * u + 1.7f * u * u;
 }
 
-inline float clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
+// v held to 0 … 1; not-a-number counts as 0.
+inline float clamp01(float v) { return morlo::saturate_unit(v); }
 
 // The own progress of a staggered item with delay d and span w.
 inline float stagger(float p, float d, float w) { return clamp01((p - d) / w); }

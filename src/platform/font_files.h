@@ -15,4 +15,9 @@ struct FontFiles {
 
 FontFiles system_font_files();
 
+// Windows' interface faces in the fonts folder the system reports. Without a
+// folder there are no files: a bare file name would be looked for in the
+// working folder.
+FontFiles windows_font_files(const std::filesystem::path& fonts_folder);
+
 }  // namespace platform

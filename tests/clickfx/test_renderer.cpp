@@ -51,6 +51,21 @@ TEST(ClickEffectRenderer, EasingCurves) {
     EXPECT_NEAR(peak, 1.1f, 0.01f);
 }
 
+TEST(ClickEffectRenderer, StaggeredProgressStaysInTheUnitAndNotANumberIsTheStart) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float v, held;
+    } cases[] = {{nan, 0.0f}, {-inf, 0.0f}, {-0.5f, 0.0f}, {0.25f, 0.25f}, {1.5f, 1.0f}, {inf, 1.0f}};
+    for (const auto& c : cases) EXPECT_EQ(clamp01(c.v), c.held) << c.v;
+    // An item without a span: 0 / 0 at its own moment, ±∞ either side of it.
+    EXPECT_EQ(stagger(0.5f, 0.5f, 0.0f), 0.0f);
+    EXPECT_EQ(stagger(0.4f, 0.5f, 0.0f), 0.0f);
+    EXPECT_EQ(stagger(0.6f, 0.5f, 0.0f), 1.0f);
+    EXPECT_EQ(stagger(nan, 0.2f, 0.5f), 0.0f);
+    EXPECT_EQ(stagger(0.5f, 0.25f, 0.5f), 0.5f);
+}
+
 TEST(ClickEffectRenderer, NothingAtTheEndAndNegativeProgressIsTheStart) {
     const float ends[] = {1.0f, 1.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
     for (ClickEffect kind : all_kinds) {

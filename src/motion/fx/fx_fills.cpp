@@ -29,7 +29,8 @@ using motion::rgba;
 
 // ---- colour helpers ---------------------------------------------------------
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// Not-a-number counts as 0.
+float clamp01(float v) { return morlo::saturate_unit(v); }
 
 std::uint8_t byte_round(float v) {
     // Not-a-number ends as 0.
@@ -46,10 +47,7 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, float k) {
 }
 
 std::uint32_t shade(std::uint32_t c, float k) {
-    const auto channel = [&](std::uint8_t x) {
-        const float v = std::clamp(float(x) * k, 0.0f, 255.0f);
-        return std::uint8_t(v);  // truncation toward zero
-    };
+    const auto channel = [&](std::uint8_t x) { return morlo::saturate_u8(float(x) * k); };  // truncated
     return rgba(channel(red(c)), channel(green(c)), channel(blue(c)), alpha(c));
 }
 
@@ -60,7 +58,7 @@ std::uint32_t with_alpha_scaled(std::uint32_t c, float k) {
 // Hue in turns, value 1; channels truncated.
 std::uint32_t hsv(float hue, float s) {
     const motion::ColorShares c = motion::hsv_shares(hue, s, 1.0f);
-    const auto channel = [](float x) { return std::uint8_t(std::clamp(x * 255.0f, 0.0f, 255.0f)); };
+    const auto channel = [](float x) { return morlo::saturate_u8(x * 255.0f); };
     return rgba(channel(c.r), channel(c.g), channel(c.b), 255);
 }
 

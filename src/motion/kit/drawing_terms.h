@@ -27,7 +27,8 @@ inline constexpr float four_pi = 4.0f * morlo::pi;
 inline constexpr float six_pi = 6.0f * morlo::pi;
 inline constexpr float degree = 0.017453292f;
 
-inline float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
+// x held to 0 … 1; not-a-number counts as 0.
+inline float clamp01(float x) { return morlo::saturate_unit(x); }
 
 // v²(3 − 2v): smooth_step holds v to 0 … 1 first, smooth_step_unclamped
 // takes it as it is.
@@ -41,14 +42,14 @@ using morlo::fract_trunc;
 using morlo::fract_floor;
 
 // An alpha byte from a share of 255, clamped, halves away from zero.
-inline std::uint8_t alpha_of(float share) { return std::uint8_t(std::round(255.0f * clamp01(share))); }
+inline std::uint8_t alpha_of(float share) { return morlo::round_u8(255.0f * clamp01(share)); }
 
 // A channel on the 0 … 255 scale as a byte: rounded half away from zero and
 // held to 0 … 255.
-inline std::uint8_t channel(float v) { return std::uint8_t(std::min(std::max(std::round(v), 0.0f), 255.0f)); }
+inline std::uint8_t channel(float v) { return morlo::round_u8(v); }
 
 // A value on the 0 … 255 scale cut to a whole byte (truncated, held to 0 … 255).
-inline std::uint8_t cut_byte(float v) { return std::uint8_t(std::min(std::max(v, 0.0f), 255.0f)); }
+inline std::uint8_t cut_byte(float v) { return morlo::saturate_u8(v); }
 
 // The colour with alpha alpha_of(share).
 inline std::uint32_t with_alpha_of(std::uint32_t colour, float share) {

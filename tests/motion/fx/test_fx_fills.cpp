@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,17 @@ TEST(FxFills, InkRimBreathes) {
         EXPECT_EQ(p[1], c.g) << c.t;
         EXPECT_EQ(p[2], c.b) << c.t;
         EXPECT_EQ(p[3], 255);
+    }
+}
+
+TEST(FxFills, AnInsideDistanceThatIsNotANumberPaintsAsDeepInside) {
+    // The rim, worked out from the inside distance, is 0 deep inside.
+    for (const FxFill fill : kAllFills) {
+        Grid unknown = grid(1.0f, std::numeric_limits<float>::quiet_NaN());
+        Grid deep = grid(1.0f, 0.5f);
+        paint(unknown, fill, 0.3f);
+        paint(deep, fill, 0.3f);
+        EXPECT_EQ(unknown.canvas.pixmap.data(), deep.canvas.pixmap.data()) << fx::name(fill);
     }
 }
 

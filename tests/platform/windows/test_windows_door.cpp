@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <knownfolders.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "config/settings.h"
 #include "platform/cursor_bytes.h"
 #include "platform/cursors.h"
+#include "platform/files.h"
+#include "platform/font_files.h"
 #include "platform/platform.h"
 #include "platform/windows/cursor_handle.h"
 #include "platform/windows/wide_text.h"
@@ -28,6 +31,15 @@ fs::path roaming_folder() {
     wchar_t path[MAX_PATH] = {};
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, path))) return {};
     return path;
+}
+
+// The fonts folder as the shell reports it, asked here on its own.
+fs::path known_fonts_folder() {
+    PWSTR raw = nullptr;
+    fs::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Fonts, 0, nullptr, &raw)) && raw != nullptr) folder = raw;
+    CoTaskMemFree(raw);
+    return folder;
 }
 
 std::optional<std::wstring> run_value(const wchar_t* name) {
@@ -115,6 +127,19 @@ TEST(WindowsFolders, ErrorTextsCarryTheSystemMessageAndNumber) {
     auto moved = platform::move_folder(roaming_folder() / "no-such-folder", roaming_folder() / "elsewhere");
     ASSERT_FALSE(moved);
     EXPECT_TRUE(moved.error().ends_with("(os error 2)")) << moved.error();
+}
+
+TEST(WindowsFolders, InterfaceFontsAreReadFromTheFontsFolderTheShellReports) {
+    const fs::path fonts = known_fonts_folder();
+    ASSERT_FALSE(fonts.empty());
+    const platform::FontFiles files = platform::system_font_files();
+    EXPECT_EQ(files.regular, fonts / "segoeui.ttf");
+    EXPECT_EQ(files.semibold, fonts / "seguisb.ttf");
+    EXPECT_EQ(files.bold, fonts / "segoeuib.ttf");
+    // The test prefix keeps stand-ins under the regular and bold names there.
+    auto regular = platform::read_whole_file(files.regular, 64 << 20);
+    ASSERT_TRUE(regular.ok()) << regular.error();
+    EXPECT_FALSE(regular->empty());
 }
 
 TEST(WindowsRunKey, ValueIsWrittenReadAndRemovedWithTheFormerNameGone) {
