@@ -22,6 +22,7 @@
 #include "main/gl_textures.h"
 #include "main/key_presses.h"
 #include "main/panels.h"
+#include "main/toolkit_event.h"
 #include "main/window_failure.h"
 #include "main/window_placement.h"
 #include "main/workers.h"
@@ -106,7 +107,8 @@ struct Events {
 
 void handle(const SDL_Event& e, SDL_Window* window, Events& out) {
     out.any = true;
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    const SDL_Event for_toolkit = toolkit_event(e);
+    ImGui_ImplSDL2_ProcessEvent(&for_toolkit);
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_WINDOWEVENT:
