@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logo/logo.h"
@@ -22,6 +23,7 @@
 #include "main/gl_textures.h"
 #include "main/key_presses.h"
 #include "main/panels.h"
+#include "main/toolkit_event.h"
 #include "main/window_failure.h"
 #include "main/window_placement.h"
 #include "main/workers.h"
@@ -39,11 +41,28 @@ using Clock = std::chrono::steady_clock;
 constexpr double caret_blink_ms = 500;
 
 // The reason on standard error and in a message box; the exit code.
-int cannot_open(WindowStep step) {
-    const std::string reason = window_failure_reason(step, SDL_GetError());
+int cannot_open(WindowStep step, std::string_view detail) {
+    const std::string reason = window_failure_reason(step, detail);
     std::fprintf(stderr, "Error: %s\n", reason.c_str());
     platform::show_error_box(window_failure_title, window_failure_text(reason));
     return 1;
+}
+
+// Whether the user picked SDL's video driver (SDL_VIDEODRIVER): that choice
+// is theirs, and it is tried even where no display is named.
+bool video_driver_chosen() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return chosen && *chosen;
+}
+
+// Left to itself, SDL falls back from the desktop's drivers to ones that show
+// nothing on any desktop: into memory ("offscreen"), nowhere ("dummy",
+// "evdev"), or full-screen on the bare console, outside any session
+// ("KMSDRM"). The window would run unseen, so these count as no display
+// unless chosen.
+bool off_the_desktop(const char* driver) {
+    constexpr std::string_view drivers[] = {"offscreen", "dummy", "evdev", "KMSDRM"};
+    return driver && std::find(std::begin(drivers), std::end(drivers), std::string_view(driver)) != std::end(drivers);
 }
 
 void set_icon(SDL_Window* window) {
@@ -89,7 +108,8 @@ struct Events {
 
 void handle(const SDL_Event& e, SDL_Window* window, Events& out) {
     out.any = true;
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    const SDL_Event for_toolkit = toolkit_event(e);
+    ImGui_ImplSDL2_ProcessEvent(&for_toolkit);
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_WINDOWEVENT:
@@ -130,7 +150,16 @@ void set_toolkit_hints() {
 int run_window(config::Settings settings, const WindowHooks& hooks) {
     set_toolkit_hints();
     platform::set_click_frame_source(click_frame_source());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return cannot_open(WindowStep::Video);
+    const bool driver_chosen = video_driver_chosen();
+    const platform::DisplayNames displays = platform::display_names();
+    if (!driver_chosen && !displays.any) return cannot_open(WindowStep::Display, displays.described);
+    SDL_ClearError();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return cannot_open(WindowStep::Video, SDL_GetError());
+    if (!driver_chosen && off_the_desktop(SDL_GetCurrentVideoDriver())) {
+        const int code = cannot_open(WindowStep::Display, displays.described);
+        SDL_Quit();
+        return code;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -141,19 +170,21 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     // Hidden until it is placed, so that it never shows off screen first.
+    SDL_ClearError();
     SDL_Window* window = SDL_CreateWindow(
         "Morlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width, window_height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
-        const int code = cannot_open(WindowStep::Window);
+        const int code = cannot_open(WindowStep::Window, SDL_GetError());
         SDL_Quit();
         return code;
     }
     set_icon(window);
     place_on_display(window);
+    SDL_ClearError();
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {
-        const int code = cannot_open(WindowStep::OpenGl);
+        const int code = cannot_open(WindowStep::OpenGl, SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return code;

@@ -1,17 +1,21 @@
 #pragma once
-// What the user is told when the window cannot open: no video system, no
-// window, or no OpenGL 3.2 context (a virtual machine, a remote desktop, the
-// basic display driver). The reason goes to standard error as "Error: {}"
-// and, for whoever started the program without a console, into a message box.
+// What the user is told when the window cannot open: no display, no video
+// system, no window, or no OpenGL 3.2 context (a virtual machine, a remote
+// desktop, the basic display driver). The reason goes to standard error as
+// "Error: {}" and, for whoever started the program without a console, into a
+// message box.
 
 #include <string>
 #include <string_view>
 
 namespace app {
 
-enum class WindowStep { Video, Window, OpenGl };
+enum class WindowStep { Display, Video, Window, OpenGl };
 
-// The step that failed and the toolkit's own description, when it gave one.
+// The step that failed, what is known of why, and for the steps a user can
+// do something about, what to try. `detail` is the toolkit's description of
+// the failed call, or for Display the system's account of the displays it
+// names; empty when there is none.
 std::string window_failure_reason(WindowStep step, std::string_view detail);
 
 // The message box's text around the reason.

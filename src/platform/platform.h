@@ -49,6 +49,16 @@ void attach_parent_console();
 // on Linux, where standard error is the place.
 void show_error_box(const std::string& title, const std::string& text);
 
+// Whether the environment names a display for the window to open on, and
+// how to tell the user which: on Linux the X and Wayland displays (a session
+// over SSH names neither); a Windows session always has its desktop, which
+// needs no words.
+struct DisplayNames {
+    bool any = true;
+    std::string described;  // "DISPLAY is \":0\" and WAYLAND_DISPLAY is not set"
+};
+DisplayNames display_names();
+
 // Lets the allocator keep the memory the program frees for its next use
 // instead of handing it back to the system at once. Renders make and free
 // many canvas-sized blocks (a frame of the 256-pixel cap is 256 KB), and

@@ -30,7 +30,7 @@ using Names = std::vector<std::string>;
 const bool no_display = [] {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("SDL_VIDEODRIVER");
     return true;
 }();
 

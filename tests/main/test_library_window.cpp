@@ -179,22 +179,14 @@ TEST(LibraryList, OnlyTilesInViewAskForThumbnails) {
     }
 }
 
-// A window of this frame whose name holds the text (child windows carry
-// their parents' names before their own).
-ImGuiWindow* window_named(const char* part) {
-    for (ImGuiWindow* w : GImGui->Windows)
-        if (w->Active && std::strstr(w->Name, part)) return w;
-    return nullptr;
-}
-
 TEST(LibraryList, ThePackRowScrollsOnlySidewaysAndTheWheelOverItMovesTheList) {
     Harness h;
     auto state = h.create();
     Ui ui;
     ui.frame(state);
     ui.frame(state);
-    ImGuiWindow* packs = window_named("##packs");
-    ImGuiWindow* list = window_named("##library-list");
+    ImGuiWindow* packs = Ui::window_holding("##packs");
+    ImGuiWindow* list = Ui::window_holding("##library-list");
     ASSERT_TRUE(packs && list);
     EXPECT_EQ(packs->ScrollMax.y, 0);
     EXPECT_GT(packs->ScrollMax.x, 0);
@@ -206,8 +198,8 @@ TEST(LibraryList, ThePackRowScrollsOnlySidewaysAndTheWheelOverItMovesTheList) {
     ImGui::GetIO().MouseWheel = -1;
     ui.frame(state);
     ui.frame(state);
-    packs = window_named("##packs");
-    list = window_named("##library-list");
+    packs = Ui::window_holding("##packs");
+    list = Ui::window_holding("##library-list");
     EXPECT_EQ(packs->Scroll.y, 0);
     EXPECT_GT(list->Scroll.y, 0);
 }

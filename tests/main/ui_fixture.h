@@ -143,6 +143,13 @@ public:
         return out;
     }
 
+    // A window of this frame whose name holds the text (child windows carry
+    // their parents' names before their own).
+    static ImGuiWindow* window_holding(const char* part) {
+        for (ImGuiWindow* w : GImGui->Windows)
+            if (w->Active && std::strstr(w->Name, part)) return w;
+        return nullptr;
+    }
     // A window of this frame whose name starts with the text.
     static ImGuiWindow* window(const char* prefix) {
         for (ImGuiWindow* w : GImGui->Windows)

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,12 @@ inline std::string shell_quote(const std::string& s) {
 }
 
 // Runs build/NAME with the given arguments; the environment is the test's own.
+// A run that should end by itself but might not (the window) is killed after
+// `limit_seconds`, far beyond its usual time, so that the test fails rather than waits.
 inline ProgramRun run_program(const std::string& name, const std::vector<std::string>& args,
-                              const std::filesystem::path& scratch) {
+                              const std::filesystem::path& scratch, std::optional<int> limit_seconds = std::nullopt) {
     std::string cmd = shell_quote(std::string(MORLO_BUILD_DIR) + "/" + name);
+    if (limit_seconds) cmd = "timeout -s KILL " + std::to_string(*limit_seconds) + " " + cmd;
     for (const auto& a : args) cmd += " " + shell_quote(a);
     auto out = scratch / "stdout.txt";
     auto err = scratch / "stderr.txt";

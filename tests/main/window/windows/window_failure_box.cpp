@@ -106,8 +106,10 @@ TEST(WindowFailureBox, UnderWineWithoutOpenGl32TheReasonShowsInABoxAndTheExitCod
         EXPECT_EQ(text_of(search.box), L"Morlo");
         // The box's text is its static control 0xFFFF.
         const std::wstring text = text_of(GetDlgItem(search.box, 0xFFFF));
-        EXPECT_TRUE(text.starts_with(L"Morlo could not open its window.\n\nThe graphics driver gave no OpenGL 3.2 "
-                                     L"context"));
+        // The whole text: the system's last error, left over from some
+        // earlier call, must not trail behind it.
+        EXPECT_EQ(text, L"Morlo could not open its window.\n\nThe graphics driver gave no OpenGL 3.2 context. "
+                        L"Updating the graphics driver may help.");
         std::this_thread::sleep_for(500ms);  // drawn by then
         picture_of(search.box, MORLO_BOX_PICTURE);
         PostMessageW(search.box, WM_COMMAND, IDOK, 0);

@@ -1,0 +1,7 @@
+#include "platform/platform.h"
+
+namespace platform {
+
+DisplayNames display_names() { return {}; }
+
+}  // namespace platform
