@@ -92,9 +92,10 @@ TEST(CustomisePanelUi, KindTilesSwitchTheDesign) {
     p.state.customize_open = true;
     p.state.settings.cursor.motion = Motion::effect(MotionKind::Comet);
     p.frame();
-    const auto frame = Ui::color_box(IM_COL32(16, 16, 17, 255));
+    const auto frame = Ui::fill_box(IM_COL32(16, 16, 17, 255));
     ASSERT_TRUE(frame);
-    EXPECT_NEAR(frame->width(), steps_width, 1);
+    EXPECT_NEAR(frame->width(), steps_width, 0.25);
+    EXPECT_NEAR(frame->min.x, box_min.x, 0.25);
     // Four tiles of equal width with gaps of 3 inside a margin of 3.
     const float tile = (steps_width - 6 - 9) / 4;
     auto tile_centre = [&](int k) {
@@ -142,7 +143,7 @@ TEST(CustomisePanelUi, DoneShowsTheCompactViewAtOnce) {
     // "Done" sits at the right end of the row under the title and divider.
     const std::string done = theme::icon_label(theme::icon::check, "Done");
     const float done_width = app::ui::text_size(theme::Family::Proportional, 14, done).x + 24;
-    const auto kinds = *Ui::color_box(IM_COL32(16, 16, 17, 255));
+    const auto kinds = *Ui::fill_box(IM_COL32(16, 16, 17, 255));
     // The header row is 34 high and ends 6 + 4 above the kind tiles.
     const ImVec2 at(box_min.x + steps_width - done_width / 2, kinds.min.y - 10 - 17);
     p.click(at);

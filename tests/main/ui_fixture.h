@@ -4,12 +4,31 @@
 // AppState::update for every panel), the mouse is moved and pressed between
 // them, and what was drawn is read back from the draw lists (vertices of a
 // colour, images of a texture, windows by name).
+//
+// Where anti-aliased shapes lie: the toolkit draws a rounded rectangle, a
+// circle or a stroke with a solid vertex (the exact colour) half a point
+// inside each edge asked for and a transparent one (the same colour at alpha
+// 0) half a point outside. It finds those half points with the processor's
+// approximate reciprocal square root, whose last bits differ between
+// processor makers, so the vertices move by about 1e-4 from one machine to
+// another. A check either measures the shape as asked (`fill_box`) or
+// expects the solid bounds half a point inside it, with room on both sides;
+// never a tolerance that ends at the half point. Images are plain quads at
+// exactly the corners asked for.
+//
+// MORLO_TEST_FRINGE_NUDGE (points, signed) moves every edge these checks
+// read by that much: the solid bounds of a colour grow, its transparent
+// ones shrink. The drawn suites run once more with +0.001 and -0.001, and
+// then a vertex that close to the edge of an area searched fails the check,
+// so that no result rests on those last bits.
 
 #include <gtest/gtest.h>
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -26,6 +45,7 @@ struct Box {
     ImVec2 centre() const { return ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2); }
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
+    Box grown(float by) const { return Box{{min.x - by, min.y - by}, {max.x + by, max.y + by}}; }
 };
 
 // What one textured draw command put on the screen.
@@ -107,16 +127,26 @@ public:
     // Whether the last frame drew a vertex of exactly this colour inside the area.
     static bool drew(ImU32 color, Box area) { return color_box(color, area).has_value(); }
     // The bounds of every vertex of exactly this colour in the last frame
-    // (inside the area).
-    static std::optional<Box> color_box(ImU32 color, Box within = {{-1e9f, -1e9f}, {1e9f, 1e9f}}) {
-        std::optional<Box> box;
-        for_each_vertex([&](const ImDrawVert& v, ImTextureID) {
-            if (v.col != color || !within.contains(v.pos)) return;
-            if (!box) box = Box{v.pos, v.pos};
-            box->min = ImMin(box->min, v.pos);
-            box->max = ImMax(box->max, v.pos);
-        });
+    // (inside the area): anti-aliased shapes come out half a point smaller
+    // on every side than asked for.
+    static std::optional<Box> color_box(ImU32 color, Box within = everywhere) {
+        auto box = vertex_box(color, within);
+        if (box) *box = box->grown(nudge());
         return box;
+    }
+    // A filled shape of exactly this colour as the code asked for it: the
+    // bounds of its solid vertices where the toolkit drew it without a
+    // fringe, else halfway between those and the bounds of its transparent
+    // fringe, which move the other way. Exact but for float rounding on any
+    // processor, provided no other shape in the area draws that colour's
+    // transparent twin.
+    static std::optional<Box> fill_box(ImU32 color, Box within = everywhere) {
+        const auto solid = color_box(color, within);
+        auto edge = vertex_box(color & ~IM_COL32_A_MASK, within);
+        if (!solid || !edge) return solid;
+        *edge = edge->grown(-nudge());
+        return Box{{(solid->min.x + edge->min.x) / 2, (solid->min.y + edge->min.y) / 2},
+                   {(solid->max.x + edge->max.x) / 2, (solid->max.y + edge->max.y) / 2}};
     }
 
     // Every draw command of the last frame that used the texture.
@@ -158,6 +188,32 @@ public:
     }
 
 private:
+    static inline const Box everywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+
+    static float nudge() {
+        static const float by = [] {
+            const char* v = std::getenv("MORLO_TEST_FRINGE_NUDGE");
+            return v ? std::strtof(v, nullptr) : 0.0f;
+        }();
+        return by;
+    }
+
+    static std::optional<Box> vertex_box(ImU32 color, Box within) {
+        std::optional<Box> box;
+        for_each_vertex([&](const ImDrawVert& v, ImTextureID) {
+            if (v.col != color) return;
+            const float by = std::abs(nudge());
+            if (by > 0 && within.grown(by).contains(v.pos) != within.grown(-by).contains(v.pos))
+                ADD_FAILURE() << "a vertex of the colour lies on the edge of the area searched, at (" << v.pos.x
+                              << ", " << v.pos.y << ")";
+            if (!within.contains(v.pos)) return;
+            if (!box) box = Box{v.pos, v.pos};
+            box->min = ImMin(box->min, v.pos);
+            box->max = ImMax(box->max, v.pos);
+        });
+        return box;
+    }
+
     template <class F>
     static void for_each_vertex(F f) {
         const ImDrawData* data = ImGui::GetDrawData();
