@@ -89,15 +89,13 @@ std::vector<std::string> AppState::on_exit() {
     write_settings();
     write_draft();
     writer->finish();
-    // The last outcome of each file is what stays on the disk.
+    // The last outcome of each file is what stays on the disk. A cursor
+    // deleted after a failed save lost nothing the user still wanted.
     std::map<std::filesystem::path, config::WriteDone> last;
-    for (config::WriteDone& done : writer->take_done()) {
-        if (static_cast<RecordFile>(done.tag) == RecordFile::RemovedCursor) continue;
-        last.insert_or_assign(done.file, std::move(done));
-    }
+    for (config::WriteDone& done : writer->take_done()) last.insert_or_assign(done.file, std::move(done));
     std::vector<std::string> failures;
     for (const auto& [file, done] : last) {
-        if (done.outcome.status) continue;
+        if (done.outcome.status || static_cast<RecordFile>(done.tag) == RecordFile::RemovedCursor) continue;
         std::string_view reason = done.outcome.status.error();
         // A saved cursor's own text starts with what this line says already.
         constexpr std::string_view cursor_prefix = "Couldn't save: ";

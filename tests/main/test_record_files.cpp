@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 
+#include <algorithm>
 #include <condition_variable>
 
 #include "config/settings.h"
@@ -309,4 +310,27 @@ TEST(RecordFiles, ClosingSaysWhichLastWritesFailed) {
     for (const auto& failure : failures) EXPECT_NE(failure.find("(os error "), std::string::npos) << failure;
     EXPECT_EQ(app::close_failure_text(failures),
               "Morlo could not save your last changes.\n\n" + failures[0] + "\n" + failures[1]);
+}
+
+TEST(RecordFiles, ClosingNamesAFailedCursorSaveOnlyWhileTheCursorIsWanted) {
+    for (const bool deleted_after : {false, true}) {
+        SCOPED_TRACE(deleted_after ? "deleted after the failed save" : "kept");
+        Harness h;
+        // A folder stands where the cursor's file would go: the save fails,
+        // and a delete removes that empty folder.
+        std::filesystem::create_directories(morlo_folder(h) / "custom" / "c9.json");
+        auto state = create_writing_in_background(h);
+        {
+            BusyWriter busy(state, morlo_folder(h) / "busy.json");
+            state.editor.art = art_of("c9", 16, 16, 2);
+            EXPECT_TRUE(state.save_editor_art());
+            if (deleted_after) app::carry_out(state, {app::SavedCursorAction::Delete, 0});
+        }
+        const auto failures = state.on_exit();
+        const std::string cursor = "Couldn't save " + (morlo_folder(h) / "custom" / "c9.json").string() + ": ";
+        const auto named = std::count_if(failures.begin(), failures.end(),
+                                         [&](const std::string& f) { return f.rfind(cursor, 0) == 0; });
+        EXPECT_EQ(named, deleted_after ? 0 : 1);
+        EXPECT_EQ(failures.size(), deleted_after ? 0u : 1u);
+    }
 }
