@@ -1,10 +1,13 @@
 // The stand-in's install lock: a file lock in the stand-in's folder, which a
 // killed holder drops.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "platform/install_lock.h"
 #include "platform/install_lock_checks.h"
@@ -12,6 +15,39 @@
 
 using namespace test_support;
 namespace fs = std::filesystem;
+
+namespace {
+
+// A forked child, killed and reaped whatever becomes of the test: one left
+// running would keep the test's output open, and ctest would wait for it
+// until its own timeout instead of reporting the failure.
+struct Child {
+    pid_t pid = -1;
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { end(); }
+    void end() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+};
+
+// How this process has `file` open (O_RDONLY, O_WRONLY or O_RDWR); -1 when it has not.
+int access_mode_of(const fs::path& file) {
+    const fs::path wanted = fs::canonical(file);
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(entry.path(), ec) != wanted || ec) continue;
+        const int flags = fcntl(std::stoi(entry.path().filename().string()), F_GETFL);
+        if (flags >= 0) return flags & O_ACCMODE;
+    }
+    return -1;
+}
+
+}  // namespace
 
 TEST(StandinInstallLock, ASecondHolderWaitsForTheFirst) {
     TempHome home;
@@ -33,9 +69,11 @@ TEST(StandinInstallLock, AKilledHolderLeavesItFree) {
     TempHome home;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
+    Child holder;
+    holder.pid = fork();
+    ASSERT_GE(holder.pid, 0);
+    if (holder.pid == 0) {
+        close(ready[0]);
         auto lock = platform::lock_cursor_installs(lock_surely_comes);
         const char said = lock ? 'y' : 'n';
         (void)!write(ready[1], &said, 1);
@@ -43,17 +81,27 @@ TEST(StandinInstallLock, AKilledHolderLeavesItFree) {
         _exit(0);
     }
     close(ready[1]);
+    // The child ends within the lock's bound, so this read does too.
     char said = 0;
-    ASSERT_EQ(read(ready[0], &said, 1), 1);
+    const auto got = read(ready[0], &said, 1);
     close(ready[0]);
+    ASSERT_EQ(got, 1);
     ASSERT_EQ(said, 'y');
     EXPECT_EQ(platform::lock_cursor_installs(std::chrono::milliseconds(0)).error(),
               "Another install of cursors is still running; try again");
 
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
+    holder.end();
     auto after = platform::lock_cursor_installs(std::chrono::milliseconds(0));
     EXPECT_TRUE(after) << after.error();
+}
+
+// Where flock is carried out as a record lock (a home folder on NFS), an
+// exclusive lock needs the file open for writing.
+TEST(StandinInstallLock, TheLockFileIsOpenForWriting) {
+    TempHome home;
+    auto lock = platform::lock_cursor_installs(lock_surely_comes);
+    ASSERT_TRUE(lock) << lock.error();
+    EXPECT_EQ(access_mode_of(home.state() / "morlo-standin" / "install.lock"), O_RDWR);
 }
 
 TEST(StandinInstallLock, AFolderThatCannotBeMadeNamesTheCause) {

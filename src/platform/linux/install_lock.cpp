@@ -45,11 +45,16 @@ morlo::Result<CursorInstallLock> lock_cursor_installs(std::chrono::milliseconds 
     std::filesystem::create_directories(*dir, ec);
     if (ec) return lock_failure(os_error_text(ec));
 
-    // Read-only is enough for flock; not following a link and not waiting
+    // Open for writing too: where flock is carried out as a record lock (a
+    // home folder on NFS), an exclusive lock needs a file open for writing.
+    // Nothing is ever written to it. Not following a link and not waiting
     // for a writer keep a strange file in the lock's place from hanging us.
+    // A lock file the user made read-only, or one on a read-only disk, is
+    // still locked the way it always was.
     const std::filesystem::path file = *dir / "install.lock";
-    CursorInstallLock lock(new InstallLockHandle{
-        ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644)});
+    constexpr int how = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    CursorInstallLock lock(new InstallLockHandle{::open(file.c_str(), O_RDWR | how, 0644)});
+    if (lock->fd < 0 && (errno == EACCES || errno == EROFS)) lock->fd = ::open(file.c_str(), O_RDONLY | how, 0644);
     if (lock->fd < 0) return lock_failure(os_error_text(errno));
 
     // flock has no bound of its own: try, and between tries sleep a little,

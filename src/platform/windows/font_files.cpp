@@ -20,11 +20,13 @@ std::filesystem::path fonts_folder() {
     if (!folder.empty()) return folder;
 
     // Where the shell cannot say, the fonts lie in the Windows folder's Fonts.
+    // The system's own Windows folder: on a terminal server GetWindowsDirectoryW
+    // gives a program not marked as aware of it a folder of the user's own.
     std::wstring windows(MAX_PATH, L'\0');
-    UINT length = GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size()));
+    UINT length = GetSystemWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size()));
     if (length >= windows.size()) {  // too small: the length asked for counts the final null
         windows.resize(length);
-        length = GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size()));
+        length = GetSystemWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size()));
     }
     if (length == 0 || length >= windows.size()) return {};
     windows.resize(length);
