@@ -53,8 +53,10 @@ Services Services::real(theme::TextureSink& textures, Spawner& spawner, std::fun
     Services s;
     s.render_design = render::render_design;
     s.render_shape = render::render_shape;
-    s.apply_cursor_set = platform::apply_cursor_set;
-    s.restore_default_cursors = platform::restore_default_cursors;
+    s.apply_cursor_set = [](const config::CursorConfig& design, bool replace_all) {
+        return platform::apply_cursor_set(design, replace_all, window_install_wait);
+    };
+    s.restore_default_cursors = [] { return platform::restore_default_cursors(window_install_wait); };
     s.set_click_effect = platform::set_click_effect;
     s.set_worker = set::cursor_set_worker;
     s.install_theme = std::move(install_theme);

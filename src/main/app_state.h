@@ -149,6 +149,12 @@ struct FrameInput {
 // What a write handed to the record-file writer is for.
 enum class RecordFile : std::uint32_t { Settings, Draft, SavedCursor, RemovedCursor };
 
+// How long the window waits for an install of cursors under way elsewhere
+// (the sign-in apply, another window): long enough for one that is setting
+// its last roles, short enough that the window never stops answering. Past
+// it the user is told to try again.
+inline constexpr std::chrono::milliseconds window_install_wait{250};
+
 // Thumbnails kept on the graphics card at once, in bytes of pixels. Tiles
 // scrolled out of view longest ago give theirs back first.
 inline constexpr std::uint64_t thumb_texture_budget = 128ull << 20;

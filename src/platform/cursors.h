@@ -38,8 +38,9 @@ morlo::Result<Cursor> load_animated_cursor(const std::filesystem::path& file, st
 morlo::Status set_system_cursor(Cursor cursor, std::uint32_t role_id);
 
 // Reloads the user's cursor scheme for every role. The animated-cursor files
-// stay where they are. Waits, as an install does, for one running elsewhere.
-morlo::Status restore_default_cursors();
+// stay where they are. Waits, as an install does, for one running elsewhere,
+// up to `lock_wait`.
+morlo::Status restore_default_cursors(std::chrono::milliseconds lock_wait = cursor_install_wait);
 
 // The same for a caller that already holds the install lock, which an
 // install of one cursor does around restoring the others and setting it.

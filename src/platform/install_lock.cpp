@@ -9,8 +9,8 @@
 
 namespace platform {
 
-morlo::Status restore_default_cursors() {
-    auto lock = lock_cursor_installs(cursor_install_wait);
+morlo::Status restore_default_cursors(std::chrono::milliseconds lock_wait) {
+    auto lock = lock_cursor_installs(lock_wait);
     if (!lock) return std::move(lock).take_error();
     return restore_default_cursors_locked(*lock);
 }

@@ -31,7 +31,8 @@ morlo::Result<Cursor> make_cursor(const render::Rendered& rendered, std::size_t 
 
 }  // namespace
 
-morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_all) {
+morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_all,
+                               std::chrono::milliseconds lock_wait) {
     const float scale = system_scale();
 
     if (replace_all) {
@@ -39,7 +40,7 @@ morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_
         if (!set) return std::move(set).take_error();
         // Rendered before the lock, so another install waits only while this
         // one writes its files and sets the roles, never while it renders.
-        auto lock = lock_cursor_installs(cursor_install_wait);
+        auto lock = lock_cursor_installs(lock_wait);
         if (!lock) return std::move(lock).take_error();
         const std::size_t count = std::min(set->size(), cursor_roles.size());
         for (std::size_t i = 0; i < count; ++i) {
@@ -55,7 +56,7 @@ morlo::Status apply_cursor_set(const config::CursorConfig& design, bool replace_
     // leaves the user's current cursors alone.
     auto rendered = render::render_design(design, scale);
     if (!rendered) return std::move(rendered).take_error();
-    auto lock = lock_cursor_installs(cursor_install_wait);
+    auto lock = lock_cursor_installs(lock_wait);
     if (!lock) return std::move(lock).take_error();
     auto cursor = make_cursor(*rendered, 0);
     if (!cursor) return std::move(cursor).take_error();

@@ -9,15 +9,20 @@
 // narrow, small (the smallest window), roles-expanded and
 // roles-expanded-small (every cursor type beside the expanded panel, at the
 // usual and the smallest size), mycursors, editor, input, wheel (the wheel
-// over the pack cards scrolls the page). Exit code 0 when every check holds.
+// over the pack cards scrolls the page), busy (another program holds the
+// install lock the whole time). Exit code 0 when every check holds.
 
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <signal.h>
 #include <stb_image_write.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +34,7 @@
 #include <vector>
 
 #include "anim/default_arrow.h"
+#include "config/file_writer.h"
 #include "library/collection.h"
 #include "library/saved_cursors.h"
 #include "main/library_list.h"
@@ -37,6 +43,7 @@
 #include "framebuffer.h"
 #include "main/window.h"
 #include "platform/install/installer.h"
+#include "platform/install_lock.h"
 
 namespace {
 
@@ -54,7 +61,10 @@ void check(bool ok, const std::string& what) {
     if (!ok) ++failures;
 }
 
+// A record file as the window last wrote it: its writes run on a thread of
+// their own, and a slow disk may still hold one a few frames later.
 std::string read(const std::filesystem::path& p) {
+    config::wait_for_writes(p);
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -311,6 +321,72 @@ bool drive_input(app::AppState& state, int frame, const std::string& out) {
     return true;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// Another program holds the install lock the whole time, as the sign-in
+// apply does while it writes large animated cursors. The window applies at
+// launch, then "Restore default" is clicked: neither holds the window up, it
+// is drawn at once and answers the click, and each says another install runs.
+bool drive_busy(app::AppState& state, int frame, const std::string& out, Clock::time_point started) {
+    static Clock::time_point clicked;
+    auto says_busy = [&] {
+        return state.status && state.status->is_error && state.status->text == platform::another_install_running;
+    };
+    switch (frame) {
+        case 0: {
+            // Waiting out the holder would take 30 s; the bound leaves room
+            // for a loaded machine.
+            const double s = seconds_since(started);
+            check(s < 20, "the first frame comes at once (" + std::to_string(s) + " s)");
+            check(says_busy(), "applying at launch says another install runs");
+            check(!state.last_applied, "and nothing counts as applied");
+            state.status.reset();
+            break;
+        }
+        case 10: move_to(107, 764); break;  // "Restore default"
+        case 13:
+            press();
+            clicked = Clock::now();
+            break;
+        case 20: {
+            const double s = seconds_since(clicked);
+            check(s < 20, "the frames after the click come at once (" + std::to_string(s) + " s)");
+            check(says_busy(), "Restore default says another install runs");
+            save_and_probe(out, {});
+            return false;
+        }
+        default: break;
+    }
+    return true;
+}
+
+// Another process that takes the install lock and keeps it until ended; it
+// dies with this one, and its output goes nowhere, so it never holds up ctest.
+pid_t hold_install_lock() {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(ready[0]);
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        auto lock = platform::lock_cursor_installs(std::chrono::seconds(60));
+        const char said = lock ? 'y' : 'n';
+        (void)!write(ready[1], &said, 1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char said = 0;
+    const bool held = child > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
+    close(ready[0]);
+    check(held, "another process holds the install lock");
+    return child;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,9 +405,13 @@ int main(int argc, char** argv) {
         // Something installed for "Restore default" to take away.
         check(static_cast<bool>(platform::apply_cursor_set(config::CursorConfig{}, false)), "installing beforehand");
     }
+    const pid_t holder = name == "busy" ? hold_install_lock() : -1;
+    config::Settings settings;
+    settings.apply_on_launch = name == "busy";
 
     const Scenario s = scenario(name);
     bool captured = false;
+    Clock::time_point started;
     app::WindowHooks hooks;
     hooks.no_wait = true;
     hooks.after_frame = [&](app::AppState& state, int frame) {
@@ -339,8 +419,8 @@ int main(int argc, char** argv) {
             captured = !drive_wheel(state, frame, out);
             return !captured;
         }
-        if (name == "input") {
-            const bool go_on = drive_input(state, frame, out);
+        if (name == "input" || name == "busy") {
+            const bool go_on = name == "input" ? drive_input(state, frame, out) : drive_busy(state, frame, out, started);
             captured = !go_on;
             return go_on;
         }
@@ -350,7 +430,12 @@ int main(int argc, char** argv) {
         captured = true;
         return false;
     };
-    const int code = app::run_window(config::Settings{}, hooks);
+    started = Clock::now();
+    const int code = app::run_window(std::move(settings), hooks);
+    if (holder > 0) {
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     if (code != 0) return code;
