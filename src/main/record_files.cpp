@@ -2,7 +2,9 @@
 // cursors) handed to the writer, and what comes back from it.
 
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "library/editor_draft.h"
 #include "library/saved_cursors.h"
@@ -81,7 +83,14 @@ void AppState::remove_saved_cursor(const config::PixelArt& art) {
 std::vector<std::filesystem::path> AppState::take_finished_writes() {
     std::vector<std::filesystem::path> failed_cursors;
     bool cursors_changed = false;
-    for (config::WriteDone& done : writer->take_done()) {
+    std::vector<config::WriteDone> taken = writer->take_done();
+    // Of the outcomes of one file taken together, the last is what the file
+    // holds: an earlier one, good or failed, has nothing left to say.
+    std::map<std::filesystem::path, std::size_t> last_of_file;
+    for (std::size_t i = 0; i < taken.size(); ++i) last_of_file[taken[i].file] = i;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (last_of_file[taken[i].file] != i) continue;
+        config::WriteDone& done = taken[i];
         const morlo::Status& status = done.outcome.status;
         switch (static_cast<RecordFile>(done.tag)) {
             case RecordFile::Settings:

@@ -156,10 +156,15 @@ inline void frame(app::AppState& state, const app::FrameInput& in) {
     state.after_panels(in);
 }
 
-// Frames until the condition holds (the workers answer in their own time).
+// How long a test waits for the workers: they answer in their own time, and
+// on a loaded machine with a slow disk one write that flushes can take seconds.
+inline constexpr std::chrono::seconds workers_surely_answer{60};
+
+// Frames until the condition holds, or until the wait above has passed.
 template <class Pred>
-bool frames_until(app::AppState& state, const app::FrameInput& in, Pred done, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
+bool frames_until(app::AppState& state, const app::FrameInput& in, Pred done) {
+    const auto give_up = std::chrono::steady_clock::now() + workers_surely_answer;
+    while (std::chrono::steady_clock::now() < give_up) {
         frame(state, in);
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -53,15 +53,20 @@ std::filesystem::path morlo_folder(const Harness& h) { return h.home.config() / 
 
 // Holds the state's writer on a job of its own until released, so that the
 // writes asked for meanwhile wait in its queue, as behind a large design.
+// The job is a write of `file` of the kind `tag`, and once released it ends
+// as `outcome` says.
 class BusyWriter {
 public:
-    BusyWriter(app::AppState& state, const std::filesystem::path& file) {
-        state.writer->write(file, static_cast<std::uint32_t>(app::RecordFile::Draft), [gate = gate_] {
-            std::unique_lock lk(gate->lock);
-            gate->entered = true;
-            gate->changed.notify_all();
-            gate->changed.wait(lk, [&] { return gate->open; });
-            return config::WriteOutcome{};
+    BusyWriter(app::AppState& state, const std::filesystem::path& file, app::RecordFile tag = app::RecordFile::Draft,
+               std::function<config::WriteOutcome()> outcome = [] { return config::WriteOutcome{}; }) {
+        state.writer->write(file, static_cast<std::uint32_t>(tag), [gate = gate_, outcome = std::move(outcome)] {
+            {
+                std::unique_lock lk(gate->lock);
+                gate->entered = true;
+                gate->changed.notify_all();
+                gate->changed.wait(lk, [&] { return gate->open; });
+            }
+            return outcome();
         });
         std::unique_lock lk(gate_->lock);
         gate_->changed.wait(lk, [&] { return gate_->entered; });
@@ -84,6 +89,17 @@ private:
 };
 
 std::string quoted(const std::string& name) { return "\xe2\x80\x9c" + name + "\xe2\x80\x9d"; }
+
+// Waits, without a frame, until the writer has run every job: what they
+// report is then all waiting to be taken at once.
+bool writer_idle(const app::AppState& state) {
+    const auto give_up = std::chrono::steady_clock::now() + workers_surely_answer;
+    while (state.writer->pending() > 0) {
+        if (std::chrono::steady_clock::now() >= give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -255,6 +271,49 @@ TEST(RecordFiles, SavesAndDeletesOfACursorReachTheDiskInTheOrderAskedFor) {
     }
 }
 
+// A write of a cursor asked for while the one before it runs: both can have
+// run by the time the window next looks. The last is what the file holds,
+// and it alone decides what the window shows.
+TEST(RecordFiles, OfTwoWritesOfACursorTakenTogetherTheLastDecides) {
+    for (const bool last_fails : {false, true}) {
+        SCOPED_TRACE(last_fails ? "written, then a write that fails" : "a write that fails, then written");
+        Harness h;
+        auto state = create_writing_in_background(h);
+        const auto key = library::prepare_custom_file("c9")->lexically_normal();
+        config::PixelArt first = art_of("c9", 16, 16, 2);
+        first.name = "v1";
+        // A failed write leaves the file as it was.
+        const morlo::Status disk_full = morlo::fail("Couldn't save: No space left on device (os error 28)");
+        {
+            BusyWriter earlier(state, key, app::RecordFile::SavedCursor, [&] {
+                if (!last_fails) return config::WriteOutcome{disk_full, std::nullopt};
+                auto written = library::write_custom(key, first);
+                return config::WriteOutcome{written, config::file_stamp(key)};
+            });
+            state.editor.art = art_of("c9", 16, 16, 3);
+            state.editor.art.name = "v2";
+            ASSERT_TRUE(state.save_editor_art(true));
+            // The write just asked for has not started: a failing one takes its place.
+            if (last_fails)
+                state.writer->write(key, static_cast<std::uint32_t>(app::RecordFile::SavedCursor),
+                                    [&] { return config::WriteOutcome{disk_full, std::nullopt}; });
+        }
+        ASSERT_TRUE(writer_idle(state));
+        frame(state, input());
+
+        ASSERT_TRUE(state.status);
+        EXPECT_EQ(state.status->is_error, last_fails);
+        EXPECT_EQ(state.status->text, last_fails ? disk_full.error() : "Saved " + quoted("v2") + " to My cursors");
+        EXPECT_EQ(editor::is_saved(state.editor), !last_fails);
+        // My cursors shows what the file holds.
+        const auto on_disk = config::pixel_art_from_json(read_file(key));
+        ASSERT_TRUE(on_disk);
+        EXPECT_EQ(*on_disk, last_fails ? first : state.editor.art);
+        EXPECT_EQ(state.my_cursors, std::vector<config::PixelArt>{*on_disk});
+        EXPECT_EQ(library::list_custom(), state.my_cursors);
+    }
+}
+
 TEST(RecordFiles, ASaveThatFailsNeverShowsSavedAndItsFailureShowsAtOnce) {
     Harness h;
     // A folder stands where the cursor's file would go: the file cannot replace it.
@@ -275,7 +334,8 @@ TEST(RecordFiles, ASaveThatFailsNeverShowsSavedAndItsFailureShowsAtOnce) {
         EXPECT_LE(*state.repaint_after_ms, 100);
     }
     // Every frame asks for the next until the outcome is shown.
-    for (int i = 0; i < 2000 && !state.status; ++i) {
+    const auto give_up = std::chrono::steady_clock::now() + workers_surely_answer;
+    for (int i = 0; !state.status && std::chrono::steady_clock::now() < give_up; ++i) {
         frame(state, input());
         if (!state.status) {
             ASSERT_TRUE(state.repaint_after_ms) << "frame " << i;
