@@ -3,37 +3,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "platform/install_lock.h"
 #include "platform/install_lock_checks.h"
+#include "support/install_lock_holder.h"
 #include "support/temp_home.h"
 
 using namespace test_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A forked child, killed and reaped whatever becomes of the test: one left
-// running would keep the test's output open, and ctest would wait for it
-// until its own timeout instead of reporting the failure.
-struct Child {
-    pid_t pid = -1;
-    Child() = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() { end(); }
-    void end() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-};
 
 // How this process has `file` open (O_RDONLY, O_WRONLY or O_RDWR); -1 when it has not.
 int access_mode_of(const fs::path& file) {
@@ -67,26 +48,8 @@ TEST(StandinInstallLock, TheBoundPassingGivesTheMessage) {
 
 TEST(StandinInstallLock, AKilledHolderLeavesItFree) {
     TempHome home;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    Child holder;
-    holder.pid = fork();
-    ASSERT_GE(holder.pid, 0);
-    if (holder.pid == 0) {
-        close(ready[0]);
-        auto lock = platform::lock_cursor_installs(lock_surely_comes);
-        const char said = lock ? 'y' : 'n';
-        (void)!write(ready[1], &said, 1);
-        pause();
-        _exit(0);
-    }
-    close(ready[1]);
-    // The child ends within the lock's bound, so this read does too.
-    char said = 0;
-    const auto got = read(ready[0], &said, 1);
-    close(ready[0]);
-    ASSERT_EQ(got, 1);
-    ASSERT_EQ(said, 'y');
+    InstallLockHolder holder(lock_surely_comes);
+    ASSERT_TRUE(holder.held());
     EXPECT_EQ(platform::lock_cursor_installs(std::chrono::milliseconds(0)).error(),
               "Another install of cursors is still running; try again");
 

@@ -16,10 +16,7 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <signal.h>
 #include <stb_image_write.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +42,7 @@
 #include "main/window.h"
 #include "platform/install/installer.h"
 #include "platform/install_lock.h"
+#include "support/install_lock_holder.h"
 
 namespace {
 
@@ -362,31 +361,6 @@ bool drive_busy(app::AppState& state, int frame, const std::string& out, Clock::
     return true;
 }
 
-// Another process that takes the install lock and keeps it until ended; it
-// dies with this one, and its output goes nowhere, so it never holds up ctest.
-pid_t hold_install_lock() {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        close(ready[0]);
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        auto lock = platform::lock_cursor_installs(std::chrono::seconds(60));
-        const char said = lock ? 'y' : 'n';
-        (void)!write(ready[1], &said, 1);
-        pause();
-        _exit(0);
-    }
-    close(ready[1]);
-    char said = 0;
-    const bool held = child > 0 && ::read(ready[0], &said, 1) == 1 && said == 'y';
-    close(ready[0]);
-    check(held, "another process holds the install lock");
-    return child;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -405,7 +379,11 @@ int main(int argc, char** argv) {
         // Something installed for "Restore default" to take away.
         check(static_cast<bool>(platform::apply_cursor_set(config::CursorConfig{}, false)), "installing beforehand");
     }
-    const pid_t holder = name == "busy" ? hold_install_lock() : -1;
+    std::optional<test_support::InstallLockHolder> holder;
+    if (name == "busy") {
+        holder.emplace(std::chrono::seconds(60));
+        check(holder->held(), "another process holds the install lock");
+    }
     config::Settings settings;
     settings.apply_on_launch = name == "busy";
 
@@ -432,10 +410,7 @@ int main(int argc, char** argv) {
     };
     started = Clock::now();
     const int code = app::run_window(std::move(settings), hooks);
-    if (holder > 0) {
-        kill(holder, SIGKILL);
-        waitpid(holder, nullptr, 0);
-    }
+    holder.reset();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     if (code != 0) return code;
