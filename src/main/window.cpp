@@ -41,12 +41,13 @@ using Clock = std::chrono::steady_clock;
 constexpr double caret_blink_ms = 500;
 
 // The reason on standard error and in a message box; the exit code.
-int cannot_open(WindowStep step, std::string_view detail) {
-    const std::string reason = window_failure_reason(step, detail);
+int cannot_open(const std::string& reason) {
     std::fprintf(stderr, "Error: %s\n", reason.c_str());
     platform::show_error_box(window_failure_title, window_failure_text(reason));
     return 1;
 }
+
+int cannot_open(WindowStep step, std::string_view detail) { return cannot_open(window_failure_reason(step, detail)); }
 
 // Whether the user picked SDL's video driver (SDL_VIDEODRIVER): that choice
 // is theirs, and it is tried even where no display is named.
@@ -163,8 +164,8 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, needed_gl_version.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, needed_gl_version.minor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -189,8 +190,19 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
         SDL_Quit();
         return code;
     }
-    SDL_ShowWindow(window);
     SDL_GL_MakeCurrent(window, gl);
+    // Where the driver cannot be asked for a version (the basic display
+    // driver of Windows, many virtual machines), SDL hands back the older
+    // context it made first instead of failing, and its own account of the
+    // context echoes the version asked for: only the context can tell.
+    const char* gl_version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (const std::optional<std::string> too_old = old_gl_reason(gl_version)) {
+        const int code = cannot_open(*too_old);
+        SDL_GL_DeleteContext(gl);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return code;
+    }
     SDL_GL_SetSwapInterval(1);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
 
@@ -200,7 +212,19 @@ int run_window(config::Settings settings, const WindowHooks& hooks) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(window, gl);
-    ImGui_ImplOpenGL3_Init("#version 150");
+    if (!ImGui_ImplOpenGL3_Init("#version 150")) {
+        const int code = cannot_open(renderer_failure_reason(*read_gl_version(gl_version)));
+        // The renderer's own shutdown is for one that started: it asserts.
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext(context);
+        SDL_GL_DeleteContext(gl);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return code;
+    }
+    // Shown only now, so that a window that cannot be drawn never shows
+    // empty behind the box that says why.
+    SDL_ShowWindow(window);
 
     {
         GlTextures textures;
