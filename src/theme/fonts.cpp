@@ -88,7 +88,10 @@ ImFont* bake_family(ImFontAtlas& atlas, const std::vector<std::string>& family, 
 std::optional<FontBytes> read_font_file(const std::filesystem::path& path) {
     auto file = platform::read_whole_file(path, max_font_file_bytes);
     if (!file || file->empty()) return std::nullopt;
-    return FontBytes(file->begin(), file->end());
+    FontBytes bytes(file->begin(), file->end());
+    // A damaged file is left out as a missing one is: the family falls back.
+    if (!opens_as_font(bytes)) return std::nullopt;
+    return bytes;
 }
 
 FontSet plan_font_set(const FontFiles& files, const ReadFont& read) {

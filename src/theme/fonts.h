@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,12 @@ using ReadFont = std::function<std::optional<FontBytes>(const std::filesystem::p
 // The largest font file read; the system's are a few MiB.
 inline constexpr std::uint64_t max_font_file_bytes = std::uint64_t(64) << 20;
 
-// A whole file, or none when it cannot be read, is no regular file or is
-// larger than max_font_file_bytes.
+// Whether the toolkit can open `bytes` as a font (the first font of a
+// collection): a known kind of font file whose tables lie inside it.
+bool opens_as_font(std::span<const std::uint8_t> bytes);
+
+// A whole file, or none when it cannot be read, is no regular file, is
+// larger than max_font_file_bytes or does not open as a font.
 std::optional<FontBytes> read_font_file(const std::filesystem::path& path);
 
 struct FontSet {

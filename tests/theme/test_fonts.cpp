@@ -4,9 +4,14 @@
 
 #include <map>
 
+#include "support/files.h"
 #include "theme/fonts.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
+
+// The icon font built into the program: a whole, good font file.
+extern const unsigned char embedded_icon_font[];
+extern const std::size_t embedded_icon_font_size;
 
 using Names = std::vector<std::string>;
 
@@ -70,6 +75,45 @@ TEST(FontSet, EveryIconHasAGlyphWithoutAnySystemFont) {
             EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(cp)), nullptr) << std::hex << cp;
     }
     ImGui::DestroyContext(context);
+}
+
+// The toolkit trusts a font file: a damaged one would stop the program at
+// start with its assertion. Such a file is left out as a missing one is.
+TEST(FontFiles, OnlyFilesTheToolkitCanOpenAreRead) {
+    const theme::FontBytes good(embedded_icon_font, embedded_icon_font + embedded_icon_font_size);
+    auto first = [&](std::size_t n) { return theme::FontBytes(good.begin(), good.begin() + n); };
+    theme::FontBytes junk(1000);
+    for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 7);
+    // A collection whose one font would lie past the end of the file.
+    const theme::FontBytes collection{'t', 't', 'c', 'f', 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0x10, 0};
+    struct Case {
+        const char* what;
+        theme::FontBytes bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a whole font", good, true},
+        {"bytes of no font", junk, false},
+        {"the file's header alone", first(12), false},
+        {"the header and its table directory", first(12 + 16 * std::size_t(good[4] << 8 | good[5])), false},
+        {"the first half", first(good.size() / 2), false},
+        {"a collection pointing past its end", collection, false},
+    };
+    test_support::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(theme::opens_as_font(c.bytes), c.opens);
+        const auto file = folder.root() / "segoeui.ttf";
+        test_support::write_file(file, std::string(c.bytes.begin(), c.bytes.end()));
+        const auto read = theme::read_font_file(file);
+        EXPECT_EQ(read.has_value(), c.opens);
+        // Baked from a file that was left out, the toolkit's own font serves.
+        ImGuiContext* context = ImGui::CreateContext();
+        const theme::FontFiles damaged{file, folder.root() / "none.ttf", folder.root() / "none.ttf"};
+        theme::install(*context, theme::plan_font_set(damaged, theme::read_font_file), 1.0f);
+        EXPECT_TRUE(ImGui::GetIO().Fonts->Build());
+        ImGui::DestroyContext(context);
+    }
 }
 
 TEST(FontSet, SystemFontsServeTextAndTheIconFontTheIcons) {
