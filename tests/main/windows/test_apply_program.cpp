@@ -32,10 +32,18 @@ HANDLE start_program(const std::wstring& argument) {
     return process.hProcess;
 }
 
-// Waits for a started program; its exit code.
+// Waits for a started program; its exit code. One that has not ended after
+// two minutes (its own wait for the install lock is 30 s) is ended, and
+// its code is then that of the ending.
+constexpr DWORD surely_ended_ms = 120000;
+constexpr UINT never_ended = 99;
+
 DWORD wait_for(HANDLE process) {
     if (process == nullptr) return DWORD(-1);
-    WaitForSingleObject(process, INFINITE);
+    if (WaitForSingleObject(process, surely_ended_ms) != WAIT_OBJECT_0) {
+        TerminateProcess(process, never_ended);
+        WaitForSingleObject(process, surely_ended_ms);
+    }
     DWORD code = DWORD(-1);
     GetExitCodeProcess(process, &code);
     CloseHandle(process);
